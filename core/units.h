@@ -1,0 +1,44 @@
+#pragma once
+// The unit catalogue: every unit the length, area, mass and speed lists offer, known to the
+// rest of the program only by its item index in its list.
+//
+//   LengthLabels()[4] == "км."            LinearFactorAt(4, ListKind::Length) == 1000.0
+//   LinearFactorAt(19, ListKind::SpeedDistance) == 1852.0      (the knot)
+//   LinearFactorAt(19, ListKind::Area) == 63.61493535326433    (side of a square acre)
+//   LinearFactorAt(19, ListKind::Length) == std::nullopt       (no such entry)
+// Labels are UTF-8 display text, never read back; factors are the listed doubles, not the
+// modern definitions (the statute mile is 1609 m).
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace tarvola {
+
+// Which family of lists a linear lookup serves; entry 19 differs between them.
+enum class ListKind { Length = 1, SpeedDistance = 2, Area = 3 };
+
+std::span<const std::string_view> LengthLabels();         // 19 items, 0..18
+std::span<const std::string_view> SpeedDistanceLabels();  // 20 items, 0..19 (19 is the knot)
+std::span<const std::string_view> AreaLabels();           // 24 items, 0..23
+std::span<const std::string_view> MassLabels();           // 18 items, 0..17
+std::span<const std::string_view> TimeLabels();           // 6 items, 0..5
+
+// Metres per unit (the side of a square, for the area lists), kilograms, seconds; nullopt
+// when the index has no entry in that list (-1, no selection, or beyond the list).
+std::optional<double> LinearFactorAt(int index, ListKind kind);
+std::optional<double> MassFactorAt(int index);
+std::optional<double> TimeFactorAt(int index);
+
+// The speed page pairs the knot with the hour.
+inline constexpr int kKnotIndex = 19;
+inline constexpr int kHourIndex = 2;
+
+// The selection each list starts with when nothing is saved.
+inline constexpr int kInitialLengthIndex = 3;    // "м."
+inline constexpr int kInitialAreaIndex = 3;      // "кв. м."
+inline constexpr int kInitialMassIndex = 2;      // "кг."
+inline constexpr int kInitialDistanceIndex = 3;  // "м."
+inline constexpr int kInitialTimeIndex = 0;      // "сек."
+
+}  // namespace tarvola

@@ -28,7 +28,10 @@ void TMainForm::PlaceFrame(const QRect& frame) {
   const QMargins margins = FrameMargins();
   placedMargins_ = margins;
   bounds_ = frame;
-  setGeometry(frame.marginsRemoved(margins));
+  // move() places the frame itself (the window manager keeps the frame's corner where it is
+  // asked for), resize() the client area inside it.
+  resize(frame.marginsRemoved(margins).size());
+  move(frame.topLeft());
   placing_ = false;
 }
 
@@ -86,6 +89,22 @@ void TMainForm::SetFormStyle(int style) {
 void TMainForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!event->spontaneous()) ApplyDocking();
+}
+
+bool TMainForm::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  // The window manager frames the window after it is mapped and tells no widget about it;
+  // the first paint or activation after that is when the margins can be taken off.
+  switch (event->type()) {
+    case QEvent::Paint:
+    case QEvent::WindowActivate:
+    case QEvent::UpdateRequest:
+      if (isVisible() && !placing_ && FrameMargins() != placedMargins_) ApplyDocking();
+      break;
+    default:
+      break;
+  }
+  return handled;
 }
 
 void TMainForm::moveEvent(QMoveEvent* event) {

@@ -149,6 +149,8 @@ void TMainForm::BuildLayout() {
 
   FillUnitLists();
   SetTabOrder();
+  // The first control of the Tab sequence has the focus when the window first shows.
+  BitBtn1->setFocus();
 }
 
 void TMainForm::BuildOutsideControls() {

@@ -237,6 +237,7 @@ class TMainForm : public QWidget {
   double LayoutScale() const { return scale_; }
 
  protected:
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

@@ -13,25 +13,23 @@
 // rounding.cpp, formsettings.cpp (loading and saving the settings), docking.cpp (Align,
 // FormStyle, bounds, colour), layout*.cpp (building the controls), wiring.cpp (events).
 
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <string>
 
-class QAction;
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTimer;
+#include "ui/colordialog.h"
+#include "ui/combobox.h"
+#include "ui/pagecontrol.h"
+#include "ui/spinedit.h"
 
 namespace tarvola {
-
-class TColorDialog;
-class TComboBox;
-class TPageControl;
-class TSpinEdit;
-class TTabSheet;
 
 using TEdit = QLineEdit;
 using TLabel = QLabel;

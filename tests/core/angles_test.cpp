@@ -2,16 +2,44 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+
 #include "core/errors.h"
 
 namespace tarvola {
 namespace {
 
-TEST(AngleConstants, ReciprocalOfTheFullTurnIsTheExtendedOneOverTheDouble) {
-  // 1 / 6.283185307 (as a double) to 20 digits.
+__extension__ typedef unsigned __int128 Wide;
+
+// Whether r is 1/x correctly rounded to extended precision: with r = M·2^(e-64) and
+// x = X·2^f (M and X whole), |r·x − 1| may be at most half a unit of r times x, that is
+// |M·X − 2^(64−e−f)| ≤ X/2, checked exactly in integers.
+bool IsCorrectlyRoundedReciprocal(Extended r, double x) {
+  int e = 0;
+  const auto m = static_cast<std::uint64_t>(std::ldexp(std::frexp(r, &e), 64));
+  int f = 0;
+  const auto xm = static_cast<std::uint64_t>(std::ldexp(std::frexp(x, &f), 53));
+  f -= 53;
+  const int shift = 64 - e - f;
+  if (shift < 0 || shift > 126) return false;
+  const Wide product = static_cast<Wide>(m) * xm;
+  const Wide one = static_cast<Wide>(1) << shift;
+  const Wide distance = product > one ? product - one : one - product;
+  return 2 * distance <= static_cast<Wide>(xm);
+}
+
+TEST(AngleConstants, ReciprocalsAreCorrectlyRoundedExtended) {
+  EXPECT_TRUE(IsCorrectlyRoundedReciprocal(kInvArcSecondsPerTurn, 1296000));
+  EXPECT_TRUE(IsCorrectlyRoundedReciprocal(kInvFullTurn, kFullTurn));
+  EXPECT_TRUE(IsCorrectlyRoundedReciprocal(kInv3600, 3600));
+  EXPECT_TRUE(IsCorrectlyRoundedReciprocal(kInv60, 60));
+  // A double reciprocal widened to extended is not good enough.
+  EXPECT_FALSE(IsCorrectlyRoundedReciprocal(static_cast<Extended>(1.0 / 3600), 3600));
+  EXPECT_FALSE(IsCorrectlyRoundedReciprocal(std::nextafter(kInvFullTurn, 1.0L), kFullTurn));
+  EXPECT_FALSE(IsCorrectlyRoundedReciprocal(std::nextafter(kInv60, 0.0L), 60));
+  // 1 / 6.283185307 (the double) to 20 digits.
   EXPECT_EQ(kInvFullTurn, 0.15915494309644431163L);
-  EXPECT_NE(kInvFullTurn, static_cast<Extended>(1 / kFullTurn));  // not a double reciprocal
-  EXPECT_EQ(kInv60 * 60, 1.0L);
 }
 
 TEST(ArcPartRange, AcceptsZeroToFiftyNineInclusive) {

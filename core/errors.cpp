@@ -3,11 +3,15 @@
 namespace tarvola {
 
 EConvertError NotAFloat(std::string_view text) {
-  return EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+  std::string message = "'";
+  message.append(text).append("' is not a valid floating point value");
+  return EConvertError(std::move(message));
 }
 
 EConvertError NotAnInteger(std::string_view text) {
-  return EConvertError("'" + std::string(text) + "' is not a valid integer value");
+  std::string message = "'";
+  message.append(text).append("' is not a valid integer value");
+  return EConvertError(std::move(message));
 }
 
 std::string ReportText(std::string_view message) {

@@ -2,47 +2,49 @@
 
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
 namespace tarvola {
 namespace {
 
-// Unsigned big integers, least significant 32-bit limb first, without leading zero limbs.
+// Unsigned big integers, least significant 64-bit limb first, without leading zero limbs.
 // Only what the rounding needs: building from digits, scaling by powers of 5 and 2, and a
 // quotient that is known to be short.
-using Limb = std::uint32_t;
+using Limb = std::uint64_t;
 using Limbs = std::vector<Limb>;
-__extension__ typedef unsigned __int128 Wide;  // the quotient has up to 68 bits
+__extension__ typedef unsigned __int128 Wide;  // a limb product; also the short quotient
+__extension__ typedef __int128 SignedWide;
 
 constexpr int kExtendedMinExponent = -16445;  // the least subnormal is 2^-16445
 constexpr int kSignificandBits = 64;
 
 void MulAdd(Limbs& a, Limb factor, Limb addend) {
-  std::uint64_t carry = addend;
+  Limb carry = addend;
   for (Limb& limb : a) {
-    const std::uint64_t t = static_cast<std::uint64_t>(limb) * factor + carry;
+    const Wide t = static_cast<Wide>(limb) * factor + carry;
     limb = static_cast<Limb>(t);
-    carry = t >> 32;
+    carry = static_cast<Limb>(t >> 64);
   }
-  if (carry != 0) a.push_back(static_cast<Limb>(carry));
+  if (carry != 0) a.push_back(carry);
 }
 
 void MulPow5(Limbs& a, std::int64_t k) {
-  constexpr Limb kFivePow13 = 1220703125;  // the largest power of 5 in a limb
-  for (; k >= 13; k -= 13) MulAdd(a, kFivePow13, 0);
+  constexpr Limb kFivePow27 = 7450580596923828125ull;  // the largest power of 5 in a limb
+  for (; k >= 27; k -= 27) MulAdd(a, kFivePow27, 0);
   Limb rest = 1;
   for (; k > 0; --k) rest *= 5;
   if (rest != 1) MulAdd(a, rest, 0);
 }
 
 void ShiftLeft(Limbs& a, std::int64_t bits) {
-  const auto words = static_cast<std::size_t>(bits / 32);
-  const int shift = static_cast<int>(bits % 32);
+  const auto words = static_cast<std::size_t>(bits / 64);
+  const int shift = static_cast<int>(bits % 64);
   if (shift != 0) {
     Limb carry = 0;
     for (Limb& limb : a) {
-      const Limb next = limb >> (32 - shift);
+      const Limb next = limb >> (64 - shift);
       limb = (limb << shift) | carry;
       carry = next;
     }
@@ -52,15 +54,15 @@ void ShiftLeft(Limbs& a, std::int64_t bits) {
 }
 
 std::int64_t BitLength(const Limbs& a) {
-  return 32 * static_cast<std::int64_t>(a.size() - 1) + (32 - std::countl_zero(a.back()));
+  return 64 * static_cast<std::int64_t>(a.size() - 1) + (64 - std::countl_zero(a.back()));
 }
 
-Limbs FromDigits(std::string_view digits) {
+Limbs FromDigits(std::string_view digits, std::size_t extraLimbs) {
   Limbs a;
-  a.reserve(digits.size() / 9 + 2);
+  a.reserve(digits.size() / 19 + 2 + extraLimbs);
   std::size_t i = 0;
-  // A first chunk of the odd length, then full chunks of nine digits (10^9 fits a limb).
-  std::size_t chunk = digits.size() % 9 == 0 ? 9 : digits.size() % 9;
+  // A first chunk of the odd length, then full chunks of 19 digits (10^19 fits a limb).
+  std::size_t chunk = digits.size() % 19 == 0 ? 19 : digits.size() % 19;
   while (i < digits.size()) {
     Limb value = 0;
     Limb scale = 1;
@@ -74,7 +76,7 @@ Limbs FromDigits(std::string_view digits) {
       MulAdd(a, scale, value);
     }
     i += chunk;
-    chunk = 9;
+    chunk = 19;
   }
   return a;
 }
@@ -83,13 +85,18 @@ Limbs FromDigits(std::string_view digits) {
 // bit below `from` is set.
 Wide BitsFrom(const Limbs& a, std::int64_t from, bool& lowerBitsSet) {
   lowerBitsSet = false;
-  const auto word = static_cast<std::size_t>(from / 32);
-  const int shift = static_cast<int>(from % 32);
+  const auto word = static_cast<std::size_t>(from / 64);
+  const int shift = static_cast<int>(from % 64);
   for (std::size_t i = 0; i < word && !lowerBitsSet; ++i) lowerBitsSet = a[i] != 0;
   if (shift != 0 && (a[word] & ((Limb{1} << shift) - 1)) != 0) lowerBitsSet = true;
-  Wide bits = 0;
-  for (std::size_t i = a.size(); i-- > word;) bits = (bits << 32) | a[i];
-  return bits >> shift;
+  // Three limbs from `word` hold the at most 128 + 63 bits needed.
+  Wide low = 0;
+  Limb high = 0;
+  if (word < a.size()) low = a[word];
+  if (word + 1 < a.size()) low |= static_cast<Wide>(a[word + 1]) << 64;
+  if (word + 2 < a.size()) high = a[word + 2];
+  if (shift == 0) return low;
+  return (low >> shift) | (static_cast<Wide>(high) << (128 - shift));
 }
 
 // floor(u / v) for a quotient known to be below 2^128, and whether the division left a
@@ -99,11 +106,11 @@ Wide Divide(const Limbs& u, const Limbs& v, bool& remainder) {
   const std::size_t n = v.size();
   Wide quotient = 0;
   if (n == 1) {
-    std::uint64_t rest = 0;
+    Limb rest = 0;
     for (std::size_t i = m; i-- > 0;) {
-      const std::uint64_t cur = (rest << 32) | u[i];
-      quotient = (quotient << 32) | (cur / v[0]);
-      rest = cur % v[0];
+      const Wide cur = (static_cast<Wide>(rest) << 64) | u[i];
+      quotient = (quotient << 64) | static_cast<Limb>(cur / v[0]);
+      rest = static_cast<Limb>(cur % v[0]);
     }
     remainder = rest != 0;
     return quotient;
@@ -116,7 +123,7 @@ Wide Divide(const Limbs& u, const Limbs& v, bool& remainder) {
   auto shifted = [s](const Limbs& x, std::size_t i) -> Limb {
     // Limb i of x << s.
     const Limb high = i < x.size() ? x[i] << s : 0;
-    const Limb low = (s != 0 && i > 0) ? x[i - 1] >> (32 - s) : 0;
+    const Limb low = (s != 0 && i > 0) ? x[i - 1] >> (64 - s) : 0;
     return high | low;
   };
   Limbs vn(n);
@@ -124,37 +131,37 @@ Wide Divide(const Limbs& u, const Limbs& v, bool& remainder) {
   Limbs un(m + 1);
   for (std::size_t i = 0; i <= m; ++i) un[i] = shifted(u, i);
 
-  constexpr std::uint64_t kBase = std::uint64_t{1} << 32;
+  const Wide base = static_cast<Wide>(1) << 64;
   for (std::size_t j = m - n + 1; j-- > 0;) {
-    const std::uint64_t top = (static_cast<std::uint64_t>(un[j + n]) << 32) | un[j + n - 1];
-    std::uint64_t qhat = top / vn[n - 1];
-    std::uint64_t rhat = top % vn[n - 1];
-    while (qhat >= kBase || qhat * vn[n - 2] > ((rhat << 32) | un[j + n - 2])) {
+    const Wide top = (static_cast<Wide>(un[j + n]) << 64) | un[j + n - 1];
+    Wide qhat = top / vn[n - 1];
+    Wide rhat = top % vn[n - 1];
+    while (qhat >= base || qhat * vn[n - 2] > ((rhat << 64) | un[j + n - 2])) {
       --qhat;
       rhat += vn[n - 1];
-      if (rhat >= kBase) break;
+      if (rhat >= base) break;
     }
-    std::int64_t borrow = 0;
-    std::int64_t t = 0;
+    SignedWide borrow = 0;
+    SignedWide t = 0;
     for (std::size_t i = 0; i < n; ++i) {
-      const std::uint64_t p = qhat * vn[i];
-      t = static_cast<std::int64_t>(un[i + j]) - borrow - static_cast<std::int64_t>(p & 0xFFFFFFFFu);
+      const Wide p = qhat * vn[i];
+      t = static_cast<SignedWide>(un[i + j]) - borrow - static_cast<SignedWide>(static_cast<Limb>(p));
       un[i + j] = static_cast<Limb>(t);
-      borrow = static_cast<std::int64_t>(p >> 32) - (t >> 32);
+      borrow = static_cast<SignedWide>(p >> 64) - (t >> 64);
     }
-    t = static_cast<std::int64_t>(un[j + n]) - borrow;
+    t = static_cast<SignedWide>(un[j + n]) - borrow;
     un[j + n] = static_cast<Limb>(t);
     if (t < 0) {  // qhat was one too large: add the divisor back
       --qhat;
-      std::uint64_t carry = 0;
+      Limb carry = 0;
       for (std::size_t i = 0; i < n; ++i) {
-        const std::uint64_t sum = static_cast<std::uint64_t>(un[i + j]) + vn[i] + carry;
+        const Wide sum = static_cast<Wide>(un[i + j]) + vn[i] + carry;
         un[i + j] = static_cast<Limb>(sum);
-        carry = sum >> 32;
+        carry = static_cast<Limb>(sum >> 64);
       }
-      un[j + n] += static_cast<Limb>(carry);
+      un[j + n] += carry;
     }
-    quotient = (quotient << 32) | qhat;
+    quotient = (quotient << 64) | static_cast<Limb>(qhat);
   }
   remainder = false;
   for (std::size_t i = 0; i < n && !remainder; ++i) remainder = un[i] != 0;
@@ -173,6 +180,16 @@ constexpr std::uint64_t kIntegerPowersOfTen[] = {
     100000000ull, 1000000000ull, 10000000000ull, 100000000000ull, 1000000000000ull,
     10000000000000ull, 100000000000000ull, 1000000000000000ull, 10000000000000000ull,
     100000000000000000ull, 1000000000000000000ull, 10000000000000000000ull};
+
+Extended FromBits(std::uint64_t significand, std::uint16_t biasedExponent) {
+  static_assert(std::numeric_limits<Extended>::digits == 64 && sizeof(Extended) >= 10);
+  unsigned char bytes[sizeof(Extended)] = {};
+  std::memcpy(bytes, &significand, 8);
+  std::memcpy(bytes + 8, &biasedExponent, 2);
+  Extended x;
+  std::memcpy(&x, bytes, sizeof x);
+  return x;
+}
 
 }  // namespace
 
@@ -203,11 +220,17 @@ Extended DecimalToExtended(std::string_view digits, std::int64_t exponent) {
   if (count + exponent <= -4951) return 0.0L;  // below half the least subnormal
 
   // value = numerator / denominator * 2^exponent, both integers exact.
-  Limbs numerator = FromDigits(digits);
-  Limbs denominator{1};
+  // Room for the power of 5 (log2 5 < 2.33 bits a step) and the shifts, so the limbs
+  // grow in place.
+  const auto powerLimbs = static_cast<std::size_t>((exponent < 0 ? -exponent : exponent) * 7 / 192 + 4);
+  Limbs numerator = FromDigits(digits, exponent >= 0 ? powerLimbs : 3);
+  Limbs denominator;
   if (exponent >= 0) {
+    denominator.push_back(1);
     MulPow5(numerator, exponent);
   } else {
+    denominator.reserve(powerLimbs + 3);
+    denominator.push_back(1);
     MulPow5(denominator, -exponent);
   }
   const std::int64_t numeratorBits = BitLength(numerator);
@@ -248,13 +271,18 @@ Extended DecimalToExtended(std::string_view digits, std::int64_t exponent) {
   const Wide half = Wide{1} << (drop - 1);
   if (rest > half || (rest == half && (sticky || (kept & 1) != 0))) ++kept;
 
-  // kept is at most 2^64 and kept * 2^resultLsb is representable (or beyond the range):
-  // the scaling is exact.
+  // kept is at most 2^64: put it together with its exponent in the x87 layout (explicit
+  // integer bit, biased exponent 0 for subnormals, whose scale is that of the least normal).
+  std::int64_t top = resultLsb + (kSignificandBits - 1);
+  Limb significand = static_cast<Limb>(kept);
   if (kept >> 64 != 0) {
-    return std::ldexp(1.0L, static_cast<int>(resultLsb + kSignificandBits));
+    significand = Limb{1} << 63;
+    ++top;
   }
-  return std::ldexp(static_cast<Extended>(static_cast<std::uint64_t>(kept)),
-                    static_cast<int>(resultLsb));
+  std::int64_t biased = top + 16383;
+  if (biased >= 0x7FFF) return std::numeric_limits<Extended>::infinity();
+  if ((significand >> 63) == 0) biased = 0;  // subnormal: resultLsb is the least exponent
+  return FromBits(significand, static_cast<std::uint16_t>(biased));
 }
 
 }  // namespace tarvola

@@ -165,9 +165,10 @@ TEST(StrToFloat, AgreesWithACorrectlyRoundingReader) {
     std::string text;
     const int digits = 1 + static_cast<int>(rng() % (i % 10 == 0 ? 400 : 30));
     for (int d = 0; d < digits; ++d) text.push_back(static_cast<char>('0' + rng() % 10));
-    text.insert(rng() % (text.size() + 1), ".");
+    text.insert(static_cast<std::size_t>(rng() % (text.size() + 1)), 1, '.');
     const int exponent = static_cast<int>(rng() % 9800) - 4900;
-    text += "e" + std::to_string(i % 3 == 0 ? exponent % 40 : exponent);
+    text.push_back('e');
+    text.append(std::to_string(i % 3 == 0 ? exponent % 40 : exponent));
     SCOPED_TRACE(text);
     const Extended want = std::strtold(text.c_str(), nullptr);
     if (std::isinf(want)) {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
 #include <exception>
 #include <memory>
 
@@ -31,6 +32,10 @@ int main(int argc, char** argv) {
   int qtArgc = argc > 0 ? 1 : 0;
   QApplication app(qtArgc, argv);
   QGuiApplication::setDesktopFileName("io.github.tarvola.Tarvola");
+  QIcon icon;
+  for (const int size : {16, 32, 48, 64, 128, 256})
+    icon.addFile(QString(":/icons/tarvola-%1.png").arg(size), QSize(size, size));
+  QApplication::setWindowIcon(icon);
   const QString fileName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
   tarvola::TApplication application(tarvola::ApplicationTitleFor(fileName.toStdString()));
 

@@ -56,10 +56,11 @@ void TMainForm::SetLocale(const QLocale& locale) {
 
 void TMainForm::closeEvent(QCloseEvent* event) {
   // Every way of closing (the exit button, Esc, the title bar, Alt+F4) comes here. An error
-  // while the settings are written keeps the window open, as the close did not complete.
+  // while the settings are written is reported and the window closes all the same, so that
+  // a write-protected settings file never keeps the user from closing it.
   TCloseAction action = TCloseAction::caFree;
-  const bool completed = RunGuarded([&] { FormClose(this, action); });
-  if (!completed || action == TCloseAction::caNone) event->ignore();
+  RunGuarded([&] { FormClose(this, action); });
+  if (action == TCloseAction::caNone) event->ignore();
   else event->accept();
 }
 

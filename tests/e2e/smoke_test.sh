@@ -59,14 +59,16 @@ IFS=, read -r fl fr ft fb <<<"${extents:-0,0,0,0}"
 [ "$((HEIGHT + ft + fb))" -eq 129 ] || fail "frame $((HEIGHT + ft + fb)) high, not 129"
 xprop -id "$win" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "window does not stay on top"
 
-# The keyboard alone: Tab from the exit button (the spin edit is hidden) to the tabs, Right to the length page, Tab
-# into its input field, then a number.
+# The keyboard alone: Tab from the exit button (the spin edit is hidden) to the tabs, Right
+# to the length page, Tab into its input field, then a number.
 xdotool key --clearmodifiers Tab Right Tab
 xdotool type --delay 50 "25"
+# A pick with the keyboard: the first list from "м." down to "км.".
+xdotool key --clearmodifiers Tab Down
 sleep 0.5
 kill -0 "$app" 2>/dev/null || fail "the program ended while typing: $(cat "$work/tarvola.log")"
 if [ -n "${TARVOLA_SCREENSHOT:-}" ]; then
-  import -window root -crop 1024x140+0+0 "$TARVOLA_SCREENSHOT"
+  import -window root -crop 1024x129+0+0 "$TARVOLA_SCREENSHOT"
 fi
 
 # Shift+Esc does nothing; Esc closes.

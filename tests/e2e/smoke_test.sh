@@ -41,8 +41,14 @@ pids+=($app)
 
 win=$(timeout 30 xdotool search --sync --name "Перевод величин" | head -1) ||
   fail "no window \"Перевод величин\": $(cat "$work/tarvola.log")"
-timeout 10 xdotool windowactivate --sync "$win" 2>/dev/null || true
-timeout 10 xdotool windowfocus --sync "$win"
+# The window may be mapped a moment before it can take the focus.
+focused=""
+for _ in $(seq 50); do
+  timeout 5 xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
+  if timeout 5 xdotool windowfocus --sync "$win" >/dev/null 2>&1; then focused=1; break; fi
+  sleep 0.1
+done
+[ -n "$focused" ] || fail "the window does not take the focus"
 sleep 0.3
 
 # Docked along the top at the full width, the frame 129 pixels high, above other windows.

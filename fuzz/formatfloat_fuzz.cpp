@@ -156,7 +156,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Fail("the text does not read back", format, x, text);
   }
   const long double error = std::fabs(read - static_cast<long double>(x));
-  const long double bound = 0.5L * std::pow(10.0L, e - k) + 0.5L * std::pow(10.0L, e - 18);
+  // The reading itself rounds to 64 bits, which can matter when both roundings go a full half
+  // unit the same way (-0.3190439108730062645... at 17 places: 18 digits ...265, then ...27).
+  const long double bound = 0.5L * std::pow(10.0L, e - k) + 0.5L * std::pow(10.0L, e - 18) +
+                            std::fabs(read) * 0x1p-63L;
   if (error > bound * (1 + 1e-12L)) Fail("reads back beyond the rounding", format, x, text);
 
   // Idempotence of the written text.

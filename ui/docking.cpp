@@ -36,6 +36,8 @@ void TMainForm::PlaceFrame(const QRect& frame) {
 }
 
 void TMainForm::ApplyDocking() {
+  // A maximised window fills the screen; its docked or free place is its restored one.
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
   if (align_ == alNone) {
     PlaceFrame(bounds_);
     return;

@@ -53,7 +53,12 @@ int main(int argc, char** argv) {
     application.HandleException(error);
     return 0;
   }
-  mainForm->show();
+  // The event loop shows the window in the state the settings restored: a minimised one as
+  // its task-bar button only.
+  const Qt::WindowStates state = mainForm->windowState();
+  if (state & Qt::WindowMinimized) mainForm->showMinimized();
+  else if (state & Qt::WindowMaximized) mainForm->showMaximized();
+  else mainForm->show();
   app.exec();
   return 0;
 }

@@ -55,9 +55,19 @@ if [ "$wm" = openbox ] && command -v openbox >/dev/null; then
   done
 fi
 
-# Qt's own desktop-session probing must be the same for both programs and must not wait on a
-# session bus that this private server has none of.
+# A desktop has a session bus, which Qt looks for at start-up; without one, each program would
+# spawn its own through dbus-launch and time that too. Give the private server a bus of its own.
 unset DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER
+if command -v dbus-daemon >/dev/null; then
+  dbus-daemon --session --nofork --nopidfile --print-address=4 4>"$work/bus" 2>/dev/null &
+  pids+=($!)
+  for _ in $(seq 100); do
+    [ -s "$work/bus" ] && break
+    sleep 0.05
+  done
+  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
+  export DBUS_SESSION_BUS_ADDRESS
+fi
 export QT_QPA_PLATFORM=xcb
 
 # shellcheck disable=SC2086

@@ -1,7 +1,7 @@
 // Times programs from the moment they are executed to the moment their window is on screen in
-// a real X server, and reads their resident memory then, run after run, alternating between a
-// program and its baseline so that both see the same machine. Prints the medians and the
-// ratios program / baseline.
+// a real X server, and reads their resident memory and processor time then, run after run,
+// alternating between a program and its baseline so that both see the same machine. Prints the
+// medians and the ratios program / baseline.
 //
 //   startup_probe [--runs 20] [--warmup 1] [--settle 200] [--timeout 30000] [--raw]
 //                 [--show-output] TITLE PROGRAM [BASELINE_TITLE BASELINE]
@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "bench/startup/map_watch.h"
-#include "bench/startup/proc_memory.h"
+#include "bench/startup/proc_stats.h"
 
 namespace fs = std::filesystem;
 
@@ -49,6 +49,7 @@ struct Options {
 
 struct Sample {
   double ms = 0;
+  double cpu_ms = 0;  // processor time of the program up to the map
   ProcessMemory at_map;
   ProcessMemory settled;
 };
@@ -135,7 +136,8 @@ std::optional<Sample> RunOnce(MapWatch& watch, const Program& p, const Options& 
   const std::optional<WindowSeen> seen = watch.WaitForWindow(p.title, pid, pidfd, o.timeout_ms);
   std::optional<Sample> sample;
   if (seen) {
-    sample = Sample{Milliseconds(started, seen->when), ReadProcessMemory(pid), {}};
+    sample = Sample{Milliseconds(started, seen->when), ReadProcessCpuMilliseconds(pid),
+                    ReadProcessMemory(pid), {}};
     SleepMilliseconds(o.settle_ms);
     sample->settled = ReadProcessMemory(pid);
   } else {
@@ -176,6 +178,7 @@ struct Column {
 
 const Column kColumns[] = {
     {"start-up ms", [](const Sample& s) { return s.ms; }},
+    {"CPU ms", [](const Sample& s) { return s.cpu_ms; }},
     {"RSS at map", [](const Sample& s) { return Mib(s.at_map.rss); }},
     {"RSS settled", [](const Sample& s) { return Mib(s.settled.rss); }},
     {"peak RSS", [](const Sample& s) { return Mib(s.settled.hwm); }},
@@ -257,8 +260,8 @@ int Main(int argc, char** argv) {
           break;
         }
         if (o.raw) {
-          std::printf("%s run %d%s: %.2f ms, RSS %ld KiB at map, %ld KiB settled, peak %ld KiB\n",
-                      p.source.filename().c_str(), run, run < o.warmup ? " (warm-up)" : "", s->ms,
+          std::printf("%s run %d%s: %.2f ms (CPU %.2f ms), RSS %ld KiB at map, %ld KiB settled, peak %ld KiB\n",
+                      p.source.filename().c_str(), run, run < o.warmup ? " (warm-up)" : "", s->ms, s->cpu_ms,
                       s->at_map.rss, s->settled.rss, s->settled.hwm);
         }
         if (run >= o.warmup) p.samples.push_back(*s);

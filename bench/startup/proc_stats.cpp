@@ -1,5 +1,6 @@
-#include "bench/startup/proc_memory.h"
+#include "bench/startup/proc_stats.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -33,6 +34,19 @@ ProcessMemory ReadProcessMemory(pid_t pid) {
     if (name == "RssAnon") m.anon = value;
   });
   return m;
+}
+
+double ReadProcessCpuMilliseconds(pid_t pid) {
+  std::error_code error;
+  std::filesystem::directory_iterator tasks("/proc/" + std::to_string(pid) + "/task", error);
+  if (error) return -1;
+  long long nanoseconds = 0;
+  for (const auto& task : tasks) {
+    std::ifstream in(task.path() / "schedstat");
+    long long on_cpu = 0;
+    if (in >> on_cpu) nanoseconds += on_cpu;
+  }
+  return static_cast<double>(nanoseconds) / 1e6;
 }
 
 }  // namespace tarvola

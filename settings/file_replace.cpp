@@ -1,0 +1,148 @@
+#include "settings/file_replace.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <optional>
+
+namespace tarvola {
+namespace {
+
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int Get() const { return fd_; }
+  bool Close() {
+    int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
+  int fd;
+  do {
+    fd = ::open(path, flags | O_CLOEXEC | O_NOCTTY, mode);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+// Reads at most kMaxSettingsFileBytes; nothing when the file turns out larger or a read fails.
+std::optional<std::string> ReadAll(int fd) {
+  std::string text;
+  char buffer[16384];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::nullopt;
+    if (n == 0) return text;
+    if (text.size() + static_cast<std::size_t>(n) > kMaxSettingsFileBytes) return std::nullopt;
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+}
+
+bool WriteAll(int fd, std::string_view text) {
+  while (!text.empty()) {
+    ssize_t n = ::write(fd, text.data(), text.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    text.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+bool IsUsableFile(int fd, struct stat& info) {
+  return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+         static_cast<unsigned long long>(info.st_size) <= kMaxSettingsFileBytes;
+}
+
+// The file a write replaces: the target of a symbolic link, else the path itself.
+std::string ReplacedPath(const std::string& path) {
+  struct stat info;
+  if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+    if (char* resolved = ::realpath(path.c_str(), nullptr)) {
+      std::string target(resolved);
+      std::free(resolved);
+      return target;
+    }
+  }
+  return path;
+}
+
+std::string TemporaryPathBeside(const std::string& target) {
+  static std::atomic<unsigned> counter{0};
+  std::size_t slash = target.rfind('/');
+  std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+  std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+  return folder + "." + name + "." + std::to_string(::getpid()) + "-" +
+         std::to_string(counter.fetch_add(1)) + ".tmp";
+}
+
+}  // namespace
+
+std::string ReadWholeFile(const std::string& path) {
+  Fd fd(OpenRetrying(path.c_str(), O_RDONLY | O_NONBLOCK));
+  struct stat info;
+  if (fd.Get() < 0 || !IsUsableFile(fd.Get(), info)) return {};
+  return ReadAll(fd.Get()).value_or(std::string());
+}
+
+bool ReplaceFileText(const std::string& path,
+                     const std::function<std::string(std::string_view)>& change) {
+  const std::string target = ReplacedPath(path);
+
+  std::string old;
+  struct stat info {};
+  bool exists = false;
+  {
+    Fd fd(OpenRetrying(target.c_str(), O_RDWR | O_NONBLOCK));
+    if (fd.Get() < 0) {
+      if (errno != ENOENT) return false;  // write-protected, a folder, ...
+    } else {
+      if (!IsUsableFile(fd.Get(), info)) return false;
+      std::optional<std::string> text = ReadAll(fd.Get());
+      if (!text) return false;
+      old = std::move(*text);
+      exists = true;
+    }
+  }
+  const std::string text = change(old);
+
+  std::string temporary;
+  int raw = -1;
+  for (int attempt = 0; attempt < 100 && raw < 0; ++attempt) {
+    temporary = TemporaryPathBeside(target);
+    raw = OpenRetrying(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+    if (raw < 0 && errno != EEXIST) return false;
+  }
+  if (raw < 0) return false;
+  Fd fd(raw);
+  bool written = true;
+  if (exists) {
+    // Owner first: changing it may clear the set-id bits that the mode then restores.
+    if (info.st_uid != ::geteuid() || info.st_gid != ::getegid()) {
+      [[maybe_unused]] int ignored = ::fchown(fd.Get(), info.st_uid, info.st_gid);
+    }
+    written = ::fchmod(fd.Get(), info.st_mode & 07777) == 0;
+  }
+  written = written && WriteAll(fd.Get(), text) && ::fsync(fd.Get()) == 0;
+  written = fd.Close() && written;
+  written = written && ::rename(temporary.c_str(), target.c_str()) == 0;
+  if (!written) ::unlink(temporary.c_str());
+  return written;
+}
+
+}  // namespace tarvola

@@ -1,0 +1,44 @@
+#pragma once
+// Reading and replacing the settings file whole, so that no write can leave a truncated or
+// half-written file behind, whatever happens to the program or the disk in the middle of it.
+//
+//   ReadWholeFile("/opt/t/Tarvola.INI")  -> the file's bytes, or "" when it cannot be used
+//   ReplaceFileText("/opt/t/Tarvola.INI", [](std::string_view old) { return ...; })
+//       -> true when the file now holds the new text, false when it still holds the old one
+//
+// A replacement writes the new text to a temporary file in the same folder, flushes it to
+// the disk and renames it over the file, so a reader sees either the old or the new text.
+// The new file keeps the old one's permission bits (and owner, where the system allows it);
+// a file created anew gets the usual 0666 less the process's umask. A symbolic link is
+// followed and its target replaced. The folder is not flushed after the rename: after a
+// crash the file may hold the old text, but it is always whole.
+//
+// Refusals, each giving false with the file untouched:
+// - the file exists but this process may not write it: a rename alone would replace a
+//   write-protected file, so the permission is checked by opening the file for writing;
+// - the folder may not be written (the temporary file cannot be made or renamed);
+// - the path names something other than a regular file (a folder, a device, a pipe);
+// - the file is larger than kMaxSettingsFileBytes (see below);
+// - any failure to write, flush or rename (a full disk, a file-size limit).
+//
+// Reading never fails and never blocks: a missing, unreadable or special file (a pipe that
+// nobody writes, a device) reads as empty, and so does a file larger than the limit. A
+// settings file is a few hundred bytes; anything past a few MiB was not written by this
+// program, and taking it as unreadable keeps every one of the load's reads quick.
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace tarvola {
+
+inline constexpr std::size_t kMaxSettingsFileBytes = 4u << 20;
+
+std::string ReadWholeFile(const std::string& path);
+
+// Gives change the current text ("" for a missing file) and writes back what it returns.
+bool ReplaceFileText(const std::string& path,
+                     const std::function<std::string(std::string_view)>& change);
+
+}  // namespace tarvola

@@ -1,0 +1,116 @@
+#include "core/angles.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+
+#include "core/errors.h"
+
+namespace tarvola {
+namespace {
+
+__extension__ typedef unsigned __int128 Wide;
+
+// Whether r is 1/x correctly rounded to extended precision: with r = M·2^(e-64) and
+// x = X·2^f (M and X whole), |r·x − 1| may be at most half a unit of r times x, that is
+// |M·X − 2^(64−e−f)| ≤ X/2, checked exactly in integers.
+bool IsCorrectlyRoundedReciprocal(Extended r, double x) {
+  int e = 0;
+  const auto m = static_cast<std::uint64_t>(std::ldexp(std::frexp(r, &e), 64));
+  int f = 0;
+  const auto xm = static_cast<std::uint64_t>(std::ldexp(std::frexp(x, &f), 53));
+  f -= 53;
+  const int shift = 64 - e - f;
+  if (shift < 0 || shift > 126) return false;
+  const Wide product = static_cast<Wide>(m) * xm;
+  const Wide one = static_cast<Wide>(1) << shift;
+  const Wide distance = product > one ? product - one : one - product;
+  return 2 * distance <= static_cast<Wide>(xm);
+}
+
+TEST(AngleConstants, ReciprocalsAreCorrectlyRoundedExtended) {
+  EXPECT_TRUE(IsCorrectlyRoundedReciprocal(kInvArcSecondsPerTurn, 1296000));
+  EXPECT_TRUE(IsCorrectlyRoundedReciprocal(kInvFullTurn, kFullTurn));
+  EXPECT_TRUE(IsCorrectlyRoundedReciprocal(kInv3600, 3600));
+  EXPECT_TRUE(IsCorrectlyRoundedReciprocal(kInv60, 60));
+  // A double reciprocal widened to extended is not good enough.
+  EXPECT_FALSE(IsCorrectlyRoundedReciprocal(static_cast<Extended>(1.0 / 3600), 3600));
+  EXPECT_FALSE(IsCorrectlyRoundedReciprocal(std::nextafter(kInvFullTurn, 1.0L), kFullTurn));
+  EXPECT_FALSE(IsCorrectlyRoundedReciprocal(std::nextafter(kInv60, 0.0L), 60));
+  // 1 / 6.283185307 (the double) to 20 digits.
+  EXPECT_EQ(kInvFullTurn, 0.15915494309644431163L);
+}
+
+TEST(ArcPartRange, AcceptsZeroToFiftyNineInclusive) {
+  const struct {
+    double value;
+    bool accepted;
+  } rows[] = {{0, true},     {59, true},   {58.999, true}, {-0.0, true},
+              {59.5, false}, {60, false},  {-1, false},    {-1e-300, false}};
+  for (const auto& row : rows) EXPECT_EQ(ArcPartInRange(row.value), row.accepted) << row.value;
+}
+
+TEST(AngleMessages, EndWithALineFeed) {
+  EXPECT_EQ(kMinutesRangeMessage, "Значение минут должно быть в пределах 0-59\n");
+  EXPECT_EQ(kSecondsRangeMessage, "Значение секунд должно быть в пределах 0-59\n");
+}
+
+// The expected doubles are those whose 15-place texts the page shows: 3.1415926535,
+// 6.283185307, 0.017453292519444, 0.000004848136811.
+TEST(DmsToRadians, FollowsTheTenDigitFullTurn) {
+  const struct {
+    double d, m, s;
+    double radians;
+  } rows[] = {
+      {0, 0, 0, 0.0},
+      {180, 0, 0, 3.1415926535},
+      {360, 0, 0, 6.283185307},
+      {1, 0, 0, 0.017453292519444445},
+      {0, 0, 1, 4.8481368109567903e-06},
+      {0, 60, 0, 0.017453292519444445},  // the window refuses 60 minutes; the sum does not
+      {-180, 0, 0, -3.1415926535},
+      {179, 59, 60, 3.1415926535},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(::testing::Message() << row.d << " " << row.m << " " << row.s);
+    EXPECT_EQ(DmsToRadians(row.d, row.m, row.s), row.radians);
+  }
+}
+
+TEST(DmsToRadians, TotalBeyondTheDoubleRangeOverflows) {
+  EXPECT_THROW(DmsToRadians(1e308, 0, 0), EOverflow);
+  EXPECT_THROW(DmsToRadians(0, 1.7e308, 1.7e308), EOverflow);
+  EXPECT_GT(DmsToRadians(4e304, 0, 0), 0);  // d × 3600 fits
+}
+
+TEST(RadiansToDms, FloorsDegreesAndMinutes) {
+  const struct {
+    double radians;
+    Dms dms;
+  } rows[] = {
+      {0, {0, 0, 0}},
+      {1, {57, 17, 44.806252991838846}},
+      {-1, {-58, 42, 15.193747008161154}},
+      {-0.1, {-6, 16, 13.519374700816115}},
+      {3.1415926535, {180, 0, 0}},
+      {6.283185307, {360, 0, 0}},
+      {1.5707963267, {89, 59, 59.999989686766639}},  // shows 60 seconds at 2 places
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.radians);
+    const Dms got = RadiansToDms(row.radians);
+    EXPECT_EQ(got.degrees, row.dms.degrees);
+    EXPECT_EQ(got.minutes, row.dms.minutes);
+    EXPECT_EQ(got.seconds, row.dms.seconds);
+  }
+}
+
+TEST(RadiansToDms, TotalSecondsBeyondTheDoubleRangeOverflow) {
+  EXPECT_THROW(RadiansToDms(1e303), EOverflow);
+  EXPECT_THROW(RadiansToDms(-1e303), EOverflow);
+  EXPECT_NO_THROW(RadiansToDms(1e302));
+}
+
+}  // namespace
+}  // namespace tarvola

@@ -1,0 +1,275 @@
+#include "settings/inifile.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "settings/file_replace.h"
+#include "settings/test_folder.h"
+
+namespace tarvola {
+namespace {
+
+using testing::ReadFile;
+using testing::RunningAsRoot;
+using testing::TestFolder;
+using testing::WriteFile;
+
+TEST(ParseProfileInteger, DecimalWithSignOrHexadecimalInThirtyTwoBits) {
+  struct Case {
+    const char* text;
+    std::optional<std::int32_t> value;
+  } const cases[] = {
+      {"0", 0},
+      {"-12", -12},
+      {"+7", 7},
+      {"007", 7},
+      {"2147483647", 2147483647},
+      {"-2147483648", INT32_MIN},
+      {"2147483648", std::nullopt},
+      {"-2147483649", std::nullopt},
+      {"99999999999999999999", std::nullopt},
+      {"$10", 16},
+      {"0x10", 16},
+      {"0XfF", 255},
+      {"$8000000F", -2147483633},
+      {"$FFFFFFFF", -1},
+      {"$100000000", std::nullopt},
+      {"-$1", std::nullopt},
+      {"$-1", std::nullopt},
+      {"0x", std::nullopt},
+      {"$", std::nullopt},
+      {"-", std::nullopt},
+      {"", std::nullopt},
+      {"1 2", std::nullopt},
+      {"12abc", std::nullopt},
+      {"yes", std::nullopt},
+      {"1.5", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ParseProfileInteger(c.text), c.value);
+  }
+}
+
+// Each file is read for ReadString("Form", key, "<default>").
+TEST(TIniFileRead, FindsKeysTheWayTheProfileFunctionsDo) {
+  struct Case {
+    const char* what;
+    std::string file;
+    const char* key;
+    const char* value;
+  } const cases[] = {
+      {"names match without regard to case", "[form]\r\nTOP=5\r\n", "Top", "5"},
+      {"blanks around key and value", "[ Form ]\r\n\t Top  =  5 \t\r\n", "Top", "5"},
+      {"blanks inside a key count", "[Form]\r\nround to= 3\r\n", "round to", "3"},
+      {"line feeds alone", "[Form]\nTop=5\nLeft=6\n", "Left", "6"},
+      {"byte-order mark", "\xEF\xBB\xBF[Form]\r\nTop=5", "Top", "5"},
+      {"last line without line end", "[Form]\r\nTop=5", "Top", "5"},
+      {"the value keeps later =", "[Form]\r\npage=a=b\r\n", "page", "a=b"},
+      {"an empty value is a value", "[Form]\r\npage=\r\n", "page", ""},
+      {"text after ] is ignored", "[Form] ; main\r\nTop=4\r\n", "Top", "4"},
+      {"first of two keys wins", "[Form]\r\nTop=1\r\ntop=2\r\n", "Top", "1"},
+      {"a line without = is skipped", "[Form]\r\nTop\r\nTop=3\r\n", "Top", "3"},
+      {"key before any section", "Top=1\r\n[Form]\r\n", "Top", "<default>"},
+      {"comment", "[Form]\r\n;Top=1\r\n  ; Left=2\r\n", "Top", "<default>"},
+      {"key of another section", "[Other]\r\nTop=1\r\n[Form]\r\nLeft=2\r\n", "Top", "<default>"},
+      {"only the first section of a name counts", "[Form]\r\nA=1\r\n[FORM]\r\nTop=2\r\n", "Top",
+       "<default>"},
+      {"a [ line without ] is no section", "[Form\r\nTop=4\r\n", "Top", "<default>"},
+      {"a value cannot run past its line", "[Form]\r\npage=\r\nTop=1\r\n", "page", ""},
+      {"empty file", "", "Top", "<default>"},
+      {"binary", std::string("\0\xFF\xFE[Form\0]\r\n\x01Top=1\0", 18), "Top", "<default>"},
+      {"UTF-16 text is not read", std::string("\xFF\xFE[\0F\0o\0r\0m\0]\0", 14), "Top",
+       "<default>"},
+  };
+  TestFolder folder;
+  const std::string path = folder / "Tarvola.INI";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile(path, c.file);
+    EXPECT_EQ(TIniFile(path).ReadString("Form", c.key, "<default>"), c.value);
+  }
+}
+
+TEST(TIniFileRead, NumbersAndBooleansFallBackKeyByKey) {
+  TestFolder folder;
+  const std::string path = folder / "Tarvola.INI";
+  WriteFile(path, "[Form]\r\nHeight= 0x10 \r\nWidth=abc\r\nuse_round=5\r\nround to=yes\r\nA=0\r\n");
+  TIniFile ini(path);
+  EXPECT_EQ(ini.ReadInteger("Form", "Height", 129), 16);
+  EXPECT_EQ(ini.ReadInteger("Form", "Width", 777), 777);
+  EXPECT_EQ(ini.ReadInteger("Form", "Missing", -1), -1);
+  EXPECT_TRUE(ini.ReadBool("Form", "use_round", false));
+  EXPECT_FALSE(ini.ReadBool("Form", "round to", false));
+  EXPECT_TRUE(ini.ReadBool("Form", "round to", true));
+  EXPECT_FALSE(ini.ReadBool("Form", "A", true));
+}
+
+TEST(TIniFileRead, ThingsThatAreNotASettingsFileGiveTheDefaults) {
+  TestFolder folder;
+  const std::string missing = folder / "Tarvola.INI";
+  EXPECT_EQ(TIniFile(missing).ReadInteger("Form", "Top", 7), 7);
+
+  const std::string pipe = folder / "pipe.INI";  // nobody writes it: opening must not block
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  EXPECT_EQ(TIniFile(pipe).ReadInteger("Form", "Top", 7), 7);
+
+  EXPECT_EQ(TIniFile(folder.Path()).ReadInteger("Form", "Top", 7), 7);
+  EXPECT_EQ(TIniFile("/dev/zero").ReadInteger("Form", "Top", 7), 7);
+
+  const std::string huge = folder / "huge.INI";
+  WriteFile(huge, "[Form]\r\nTop=1\r\n" + std::string(kMaxSettingsFileBytes, ';'));
+  EXPECT_EQ(TIniFile(huge).ReadInteger("Form", "Top", 7), 7);
+}
+
+TEST(TIniFileWrite, NewFileHoldsTheKeysInWriteOrderWithCrLf) {
+  TestFolder folder;
+  const std::string path = folder / "Tarvola.INI";
+  TIniFile ini(path);
+  ini.WriteInteger("Form", "Top", -5);
+  ini.WriteBool("Form", "use_round", true);
+  ini.WriteString("Form", "page", "TabSheet9");
+  ini.WriteBool("Form", "use_round", false);
+  EXPECT_EQ(ReadFile(path), "[Form]\r\nTop=-5\r\nuse_round=0\r\npage=TabSheet9\r\n");
+  EXPECT_EQ(ini.ReadInteger("FORM", "top", 0), -5);
+}
+
+TEST(TIniFileWrite, RewritesInPlaceAndKeepsEveryOtherLineByteForByte) {
+  struct Case {
+    const char* what;
+    std::string before;
+    const char* section;
+    const char* key;
+    const char* value;
+    std::string after;
+  } const cases[] = {
+      {"existing key, other case, in a file of LF lines with comments and other sections",
+       "\xEF\xBB\xBF; kept\n[Other]\nTop=9\n\n[form]\n  top = 5  \nUnknown=x\n;c\n\n[Last]\nA=1",
+       "Form", "Top", "0",
+       "\xEF\xBB\xBF; kept\n[Other]\nTop=9\n\n[form]\ntop=0\r\nUnknown=x\n;c\n\n[Last]\nA=1"},
+      {"new key after the section's last line, before the blank lines",
+       "[Form]\r\nTop=5\r\n; note\r\n\r\n\r\n[Other]\r\nB=2\r\n", "Form", "Left", "7",
+       "[Form]\r\nTop=5\r\n; note\r\nLeft=7\r\n\r\n\r\n[Other]\r\nB=2\r\n"},
+      {"new key in a last section without line end", "[A]\r\nx=1\r\n[Form]\r\nTop=5", "Form",
+       "Left", "7", "[A]\r\nx=1\r\n[Form]\r\nTop=5\r\nLeft=7\r\n"},
+      {"new key in an empty section", "[Form]\r\n[B]\r\n", "Form", "Left", "7",
+       "[Form]\r\nLeft=7\r\n[B]\r\n"},
+      {"only the first of two keys is rewritten", "[Form]\r\nTop=1\r\nTop=2\r\n", "Form", "Top",
+       "3", "[Form]\r\nTop=3\r\nTop=2\r\n"},
+      {"a key outside any section is not the section's", "Top=1\r\n", "Form", "Top", "3",
+       "Top=1\r\n[Form]\r\nTop=3\r\n"},
+      {"new section after a last line without line end", "[Other]\r\nB=2", "Form", "Top", "3",
+       "[Other]\r\nB=2\r\n[Form]\r\nTop=3\r\n"},
+      {"a value stops at its line end", "[Form]\r\nA=1\r\n", "Form", "page", "x\r\n[Evil]\r\n",
+       "[Form]\r\nA=1\r\npage=x\r\n"},
+  };
+  TestFolder folder;
+  const std::string path = folder / "Tarvola.INI";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile(path, c.before);
+    TIniFile(path).WriteString(c.section, c.key, c.value);
+    EXPECT_EQ(ReadFile(path), c.after);
+  }
+}
+
+TEST(TIniFileWrite, KeepsPermissionBitsAndFollowsSymbolicLinks) {
+  TestFolder folder;
+  const std::string path = folder / "Tarvola.INI";
+  WriteFile(path, "[Form]\r\nTop=1\r\n");
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  TIniFile(path).WriteInteger("Form", "Top", 2);
+  struct stat info;
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+
+  const std::string link = folder / "link.INI";
+  ASSERT_EQ(::symlink(path.c_str(), link.c_str()), 0);
+  TIniFile(link).WriteInteger("Form", "Top", 3);
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(ReadFile(path), "[Form]\r\nTop=3\r\n");
+
+  const std::string fresh = folder / "fresh.INI";
+  mode_t old = ::umask(027);
+  TIniFile(fresh).WriteInteger("Form", "Top", 3);
+  ::umask(old);
+  ASSERT_EQ(::stat(fresh.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+void ExpectWriteRefused(const std::string& path) {
+  try {
+    TIniFile(path).WriteInteger("Form", "Top", 1);
+    ADD_FAILURE() << "no error for " << path;
+  } catch (const EIniFileException& e) {
+    EXPECT_EQ(e.Message(), "Unable to write to " + path);
+  }
+}
+
+// Only the file itself may remain in the folder: no temporary file is left behind.
+std::size_t EntriesIn(const std::string& folder) {
+  std::size_t n = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++n;
+  return n;
+}
+
+TEST(TIniFileWrite, WriteProtectedFileOrFolderGivesTheErrorAndKeepsTheFile) {
+  if (RunningAsRoot()) GTEST_SKIP() << "permission bits do not stop root";
+  TestFolder folder;
+  const std::string path = folder / "Tarvola.INI";
+  const std::string text = "[Form]\r\nTop=5\r\n";
+  WriteFile(path, text);
+
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  ExpectWriteRefused(path);  // the rename alone would have replaced it
+  EXPECT_EQ(ReadFile(path), text);
+
+  ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+  ASSERT_EQ(::chmod(folder.Path().c_str(), 0555), 0);
+  ExpectWriteRefused(path);
+  ASSERT_EQ(::chmod(folder.Path().c_str(), 0755), 0);
+  EXPECT_EQ(ReadFile(path), text);
+  EXPECT_EQ(EntriesIn(folder.Path()), 1u);
+}
+
+TEST(TIniFileWrite, PathsThatCannotHoldTheFileGiveTheError) {
+  TestFolder folder;
+  ExpectWriteRefused(folder / "missing/Tarvola.INI");
+  ExpectWriteRefused(folder.Path());  // a folder in place of the file
+  ExpectWriteRefused("/proc/self/Tarvola.INI");
+  const std::string huge = folder / "huge.INI";
+  const std::string text = "[Form]\r\n" + std::string(kMaxSettingsFileBytes, ';');
+  WriteFile(huge, text);
+  ExpectWriteRefused(huge);
+  EXPECT_EQ(ReadFile(huge), text);
+}
+
+// A full disk, imitated with a file-size limit, which binds root too: the write fails in
+// the middle of the new text, and the old file stays whole.
+TEST(TIniFileWrite, FailureInTheMiddleOfTheWriteLeavesTheOldFileWhole) {
+  TestFolder folder;
+  const std::string path = folder / "Tarvola.INI";
+  const std::string text = "[Form]\r\nTop=5\r\n" + std::string(60, ';') + "\r\n";
+  WriteFile(path, text);
+
+  auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit saved;
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit small = saved;
+  small.rlim_cur = 40;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  ExpectWriteRefused(path);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+  std::signal(SIGXFSZ, previous);
+
+  EXPECT_EQ(ReadFile(path), text);
+  EXPECT_EQ(EntriesIn(folder.Path()), 1u);
+}
+
+}  // namespace
+}  // namespace tarvola

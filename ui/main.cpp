@@ -1,12 +1,59 @@
-#include <QApplication>
-#include <QLabel>
+// Start-up: the application object, the main window (its FormCreate runs inside), the help
+// dialog, the event loop. The exit code is always 0.
 
-// Placeholder window until the main window lands.
+#include <QApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QIcon>
+#include <exception>
+#include <memory>
+
+#include "core/apptitle.h"
+#include "ui/application.h"
+#include "ui/mainform.h"
+#include "ui/whatsnew.h"
+
+namespace {
+
+// A window may place itself and stay on top only under X11, so a Wayland session runs the
+// program through XWayland, unless the user chose a platform.
+void PreferXWayland() {
+  if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return;
+  const bool wayland = qgetenv("XDG_SESSION_TYPE") == "wayland" ||
+                       qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+  if (wayland && qEnvironmentVariableIsSet("DISPLAY")) qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QLabel label("Tarvola");
-  label.setWindowTitle(QString::fromUtf8("Перевод величин"));
-  label.show();
+  PreferXWayland();
+  // The program reads no command line: Qt gets the program's name only.
+  int qtArgc = argc > 0 ? 1 : 0;
+  QApplication app(qtArgc, argv);
+  QGuiApplication::setDesktopFileName("io.github.tarvola.Tarvola");
+  QIcon icon;
+  for (const int size : {16, 32, 48, 64, 128, 256})
+    icon.addFile(QString(":/icons/tarvola-%1.png").arg(size), QSize(size, size));
+  QApplication::setWindowIcon(icon);
+  const QString fileName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+  tarvola::TApplication application(tarvola::ApplicationTitleFor(fileName.toStdString()));
+
+  std::unique_ptr<tarvola::TMainForm> mainForm;
+  std::unique_ptr<tarvola::TWhats_new> whatsNew;
+  try {
+    mainForm = std::make_unique<tarvola::TMainForm>();
+    whatsNew = std::make_unique<tarvola::TWhats_new>(mainForm.get());
+  } catch (const std::exception& error) {
+    // An error while the windows are built reaches here: shown in the same box, and the
+    // program ends without showing its window.
+    whatsNew.reset();
+    mainForm.reset();
+    tarvola::MainForm = nullptr;
+    application.HandleException(error);
+    return 0;
+  }
+  mainForm->show();
   app.exec();
   return 0;
 }

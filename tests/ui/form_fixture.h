@@ -1,0 +1,77 @@
+#pragma once
+// A fresh main window per test, with the decimal comma and boxes that are recorded instead
+// of shown. The application object lives for the whole suite.
+
+#include <QLineEdit>
+#include <QTest>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+#include "ui/application.h"
+#include "ui/combobox.h"
+#include "ui/mainform.h"
+#include "ui/messageboxes.h"
+
+namespace tarvola::testing {
+
+class FormFixture {
+ public:
+  FormFixture() {
+    static TApplication application("Tarvola");
+    auto boxes = std::make_unique<RecordingBoxes>();
+    boxes_ = boxes.get();
+    Application->SetBoxes(std::move(boxes));
+    form_ = std::make_unique<TMainForm>();
+    form_->SetLocale(QLocale(QLocale::Russian, QLocale::Russia));
+    boxes_->Clear();  // whatever creation showed
+  }
+  ~FormFixture() {
+    form_.reset();
+    Application->SetBoxes(std::make_unique<RecordingBoxes>());
+  }
+
+  TMainForm& Form() { return *form_; }
+  RecordingBoxes& Boxes() { return *boxes_; }
+
+  // What the user does with a list: a pick from its drop-down, or typing into its text.
+  static void Pick(TComboBox* list, int index) {
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+  }
+  static void TypeOver(TComboBox* list, const QString& text) {
+    list->lineEdit()->selectAll();
+    QTest::keyClicks(list->lineEdit(), text);
+  }
+
+ private:
+  RecordingBoxes* boxes_ = nullptr;
+  std::unique_ptr<TMainForm> form_;
+};
+
+inline QString Describe(const std::vector<BoxRequest>& boxes) {
+  QStringList parts;
+  for (const BoxRequest& box : boxes)
+    parts << QString("{kind %1, \"%2\", \"%3\", icon %4}")
+                 .arg(static_cast<int>(box.kind))
+                 .arg(QString::fromStdString(box.text), QString::fromStdString(box.caption))
+                 .arg(static_cast<int>(box.icon));
+  return "[" + parts.join(", ") + "]";
+}
+
+// QVERIFY2 with both sequences in the message.
+#define COMPARE_BOXES(actual, ...)                                                        \
+  do {                                                                                    \
+    const std::vector<::tarvola::BoxRequest> expected_{__VA_ARGS__};                      \
+    QVERIFY2((actual) == expected_, qPrintable("got " + ::tarvola::testing::Describe(actual) + \
+                                               "\nwanted " + ::tarvola::testing::Describe(expected_))); \
+  } while (false)
+
+inline BoxRequest NoUnitBox() {
+  return {BoxKind::MessageBox, "Выберите единицу  измерения из списка", "Ошибка", BoxIcon::Error};
+}
+inline BoxRequest ErrorBox(const char* text) {
+  return {BoxKind::ErrorReport, text, "Tarvola", BoxIcon::Error};
+}
+
+}  // namespace tarvola::testing

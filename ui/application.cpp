@@ -1,0 +1,40 @@
+#include "ui/application.h"
+
+#include "core/errors.h"
+#include "ui/fonts.h"
+
+namespace tarvola {
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication(std::string title)
+    : title_(std::move(title)), boxes_(std::make_unique<QtMessageBoxes>()) {
+  Application = this;
+  InstallFontSubstitutes();
+}
+
+TApplication::~TApplication() {
+  if (Application == this) Application = nullptr;
+}
+
+void TApplication::ShowMessage(std::string_view text) {
+  boxes_->Show({BoxKind::Message, std::string(text), title_, BoxIcon::None});
+}
+
+void TApplication::MessageBox(std::string_view text, std::string_view caption, BoxIcon icon) {
+  boxes_->Show({BoxKind::MessageBox, std::string(text), std::string(caption), icon});
+}
+
+void TApplication::HandleException(const std::exception& error) {
+  // Our own errors and the library's (std::bad_alloc and the like) alike show their message.
+  boxes_->Show({BoxKind::ErrorReport, ReportText(error.what()), title_, BoxIcon::Error});
+}
+
+std::unique_ptr<MessageBoxes> TApplication::SetBoxes(std::unique_ptr<MessageBoxes> boxes) {
+  boxes_.swap(boxes);
+  return boxes;
+}
+
+void ShowMessage(std::string_view text) { Application->ShowMessage(text); }
+
+}  // namespace tarvola

@@ -1,0 +1,203 @@
+// Building the window: the helpers that turn a control's designed place, size and font into
+// the screen's pixels, the window itself, the controls outside the pages and the Tab order.
+//
+// The layout is designed at 120 pixels per inch; everything is scaled by the screen's
+// logical density over that (0.8 on a 96-dpi screen). Fonts are given by their pixel
+// height and scaled the same way, so text keeps its proportion to the fields.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QTimer>
+#include <cmath>
+
+#include "ui/colordialog.h"
+#include "ui/combobox.h"
+#include "ui/mainform.h"
+#include "ui/pagecontrol.h"
+#include "ui/spinedit.h"
+
+namespace tarvola {
+
+int TMainForm::Scaled(int designPixels) const {
+  return static_cast<int>(std::lround(designPixels * scale_));
+}
+
+void TMainForm::Place(QWidget* widget, int left, int top, int width, int height) const {
+  widget->setGeometry(Scaled(left), Scaled(top), Scaled(width), Scaled(height));
+}
+
+QFont TMainForm::DesignFont(const char* face, int pixels, bool bold, bool italic) const {
+  QFont font{QString::fromLatin1(face)};
+  font.setPixelSize(std::max(1, Scaled(pixels)));
+  font.setBold(bold);
+  font.setItalic(italic);
+  return font;
+}
+
+namespace {
+
+// A field painted in its parent's colour: its background lets the page show through, so it
+// follows the window's colour wherever that is set.
+void FollowParentColor(QLineEdit* edit) {
+  QPalette p = edit->palette();
+  p.setBrush(QPalette::Base, Qt::transparent);
+  edit->setPalette(p);
+}
+
+}  // namespace
+
+TEdit* TMainForm::MakeEdit(QWidget* page, const char* name, int left, int top, int width,
+                           int height, int fontPixels, const char* accessibleName) {
+  auto* edit = new QLineEdit(page);
+  edit->setObjectName(QString::fromLatin1(name));
+  Place(edit, left, top, width, height);
+  edit->setFont(DesignFont("MS Sans Serif", fontPixels));
+  edit->setAccessibleName(QString::fromUtf8(accessibleName));
+  return edit;
+}
+
+TEdit* TMainForm::MakeResult(QWidget* page, const char* name, int left, int top, int width,
+                             int height, int fontPixels, const char* accessibleName) {
+  TEdit* edit = MakeEdit(page, name, left, top, width, height, fontPixels, accessibleName);
+  edit->setReadOnly(true);
+  FollowParentColor(edit);
+  return edit;
+}
+
+TLabel* TMainForm::MakeLabel(QWidget* page, const char* name, int left, int top, int width,
+                             int height, const QString& text, const QFont& font) {
+  auto* label = new QLabel(text, page);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setFont(font);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setFocusPolicy(Qt::NoFocus);
+  // A label sizes itself to its text (the designed size is that of the designed face); it
+  // keeps at least the designed box.
+  label->move(Scaled(left), Scaled(top));
+  const QSize hint = label->sizeHint();
+  label->resize(std::max(hint.width(), Scaled(width)), std::max(hint.height(), Scaled(height)));
+  return label;
+}
+
+TComboBox* TMainForm::MakeList(QWidget* page, const char* name, int left, int top, int width,
+                               int height, const QFont& font, const char* accessibleName,
+                               const char* description) {
+  auto* list = new TComboBox(page);
+  list->setObjectName(QString::fromLatin1(name));
+  list->setFont(font);
+  Place(list, left, top, width, height);
+  list->setAccessibleName(QString::fromUtf8(accessibleName));
+  list->setAccessibleDescription(QString::fromUtf8(description));
+  return list;
+}
+
+void TMainForm::BuildLayout() {
+  scale_ = logicalDpiY() / 120.0;
+  setFont(DesignFont("MS Sans Serif", 13));
+  setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  formStyle_ = fsStayOnTop;
+  align_ = alTop;
+  // The designed bounds; the settings replace them and docking overrides what it governs.
+  bounds_ = QRect(-2, 183, Scaled(801), Scaled(126));
+  resize(bounds_.size());
+
+  PageControl1 = new TPageControl(this);
+  PageControl1->setObjectName("PageControl1");
+  PageControl1->TabStrip()->setAccessibleName(QString::fromUtf8("Страницы"));
+  TabSheet1 = new TTabSheet("TabSheet1", QString::fromUtf8("Гр.м.с <->рад"), PageControl1);
+  TabSheet2 = new TTabSheet("TabSheet2", QString::fromUtf8("Длина"), PageControl1);
+  TabSheet9 = new TTabSheet("TabSheet9", QString::fromUtf8("Площадь"), PageControl1);
+  TabSheet3 = new TTabSheet("TabSheet3", QString::fromUtf8("Масса"), PageControl1);
+  TabSheet4 = new TTabSheet("TabSheet4", QString::fromUtf8("Скорость"), PageControl1);
+  TabSheet5 = new TTabSheet("TabSheet5", QString::fromUtf8("Пропорция"), PageControl1);
+  TabSheet7 = new TTabSheet("TabSheet7", QString::fromUtf8("День"), PageControl1);
+  TabSheet8 = new TTabSheet("TabSheet8", QString::fromUtf8("XVIII"), PageControl1);
+  TabSheet6 = new TTabSheet("TabSheet6", QString::fromUtf8("Опции"), PageControl1);
+  PageControl1->SetActivePage(TabSheet1);
+
+  BuildAnglesPage();
+  BuildConversionPages();
+  BuildProportionPage();
+  BuildDayPage();
+  BuildRomanPage();
+  BuildOptionsPage();
+  BuildOutsideControls();
+
+  // The hidden menu: no menu bar, only the two items' shortcuts, wherever the focus is.
+  MainMenu1 = new QObject(this);
+  MainMenu1->setObjectName("MainMenu1");
+  N21 = new QAction(QString::fromUtf8("выход2"), this);
+  N21->setObjectName("N21");
+  N21->setShortcut(QKeySequence(Qt::Key_Escape));
+  N21->setShortcutContext(Qt::WindowShortcut);
+  addAction(N21);
+  timerstart1 = new QAction(QString::fromUtf8("timer start"), this);
+  timerstart1->setObjectName("timerstart1");
+  timerstart1->setShortcut(QKeySequence(Qt::Key_F2));
+  timerstart1->setShortcutContext(Qt::WindowShortcut);
+  addAction(timerstart1);
+
+  ColorDialogTr = new TColorDialog(this);
+  ColorDialogTr->setObjectName("ColorDialogTr");
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName("Timer1");
+  Timer1->setInterval(1000);
+
+  FillUnitLists();
+  SetTabOrder();
+  // The first control of the Tab sequence has the focus when the window first shows.
+  BitBtn1->setFocus();
+}
+
+void TMainForm::BuildOutsideControls() {
+  // Children of the window in front of the pages, so they show on every page.
+  BitBtn2 = new QPushButton(QString::fromUtf8("Округлить до:"), this);
+  BitBtn2->setObjectName("BitBtn2");
+  Place(BitBtn2, 590, 30, 101, 26);
+  BitBtn2->setFont(DesignFont("Small Fonts", 12));
+  BitBtn2->setAccessibleName(QString::fromUtf8("Округлить до"));
+
+  Okrugl_do = new TSpinEdit(this);
+  Okrugl_do->setObjectName("Okrugl_do");
+  Place(Okrugl_do, 700, 30, 46, 26);
+  Okrugl_do->setAccessibleName(QString::fromUtf8("Число знаков после запятой"));
+  Okrugl_do->hide();
+
+  BitBtn1 = new QPushButton(QString::fromUtf8("Выход (Esc)"), this);
+  BitBtn1->setObjectName("BitBtn1");
+  Place(BitBtn1, 590, 60, 156, 31);
+  BitBtn1->setAccessibleName(QString::fromUtf8("Выход"));
+
+  for (QWidget* w : {static_cast<QWidget*>(BitBtn2), static_cast<QWidget*>(Okrugl_do),
+                     static_cast<QWidget*>(BitBtn1)}) {
+    w->raise();
+  }
+}
+
+void TMainForm::SetTabOrder() {
+  // Window level: BitBtn1, Okrugl_do, the page control (its tabs, then the showing page's
+  // controls in their own order), BitBtn2. Hidden pages drop out of the chain by themselves.
+  const std::initializer_list<QWidget*> chain = {
+      BitBtn1, Okrugl_do, PageControl1->TabStrip(),
+      Edit_d, Edit_m, Edit_s, Edit_rad_res, Edit_rad, Edit_dms_res,
+      Length_is, Length_Box1, Length_res, Length_Box2,
+      Square_is, Square_res, SquareBox1, SquareBox2,
+      Mass_is, MassBox_1, Mass_res, MassBox_2,
+      Speed_is, SpeedBox1_1, SpeedBox1_2, Speed_res, SpeedBox2_1, SpeedBox2_2,
+      P3, P1, P2, P_res,
+      Edit_date, Edit_week, EditTr_time, Timer, Button2,
+      Edit_arab, Edit_rim, Edit_rim_is, Edit_arab_res,
+      ComboBoxWstate, Check_top,
+      BitBtn2};
+  QWidget* previous = nullptr;
+  for (QWidget* w : chain) {
+    if (previous) QWidget::setTabOrder(previous, w);
+    previous = w;
+  }
+}
+
+}  // namespace tarvola

@@ -1,0 +1,81 @@
+#include "ui/mainform.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QTimer>
+
+#include "ui/guard.h"
+#include "ui/pagecontrol.h"
+
+namespace tarvola {
+
+TMainForm* MainForm = nullptr;
+
+char DecimalSeparatorOf(const QLocale& locale) {
+  const QString point = locale.decimalPoint();
+  // Number text is UTF-8 with a one-byte separator, so only an ASCII symbol can be used.
+  if (point.size() == 1 && point.at(0).unicode() > 0x20 && point.at(0).unicode() < 0x80)
+    return static_cast<char>(point.at(0).unicode());
+  return '.';
+}
+
+TMainForm::TMainForm(QWidget* owner) : QWidget(owner) {
+  // Recomputes reach the window through MainForm, already inside FormCreate.
+  MainForm = this;
+  setObjectName("MainForm");
+  setWindowTitle(QString::fromUtf8("Перевод величин"));
+  SetLocale(QLocale::system());
+  BuildLayout();
+  StopwatchStart = 0;
+  StopwatchNow = 0;
+  RomanText.clear();
+  ConnectHandlers();
+  Timer1->start();
+  // An error that leaves FormCreate ends it at that step; the window is built all the same.
+  RunGuarded([this] { FormCreate(this); });
+}
+
+TMainForm::~TMainForm() {
+  if (MainForm == this) MainForm = nullptr;
+}
+
+void TMainForm::FormCreate(QObject*) {
+  LoadSettings();
+  FillDateLine();
+  StartDayClock();
+}
+
+void TMainForm::BitBtn1Click(QObject*) { close(); }
+
+void TMainForm::N21Click(QObject*) { close(); }
+
+void TMainForm::SetLocale(const QLocale& locale) {
+  locale_ = locale;
+  decimalSeparator_ = DecimalSeparatorOf(locale);
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  // Every way of closing (the exit button, Esc, the title bar, Alt+F4) comes here. An error
+  // while the settings are written is reported and the window closes all the same, so that
+  // a write-protected settings file never keeps the user from closing it.
+  TCloseAction action = TCloseAction::caFree;
+  RunGuarded([&] { FormClose(this, action); });
+  if (action == TCloseAction::caNone) event->ignore();
+  else event->accept();
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LocaleChange) SetLocale(QLocale::system());
+  QWidget::changeEvent(event);
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event) {
+  // The page control fills the client area; the other controls keep their places.
+  PageControl1->setGeometry(rect());
+  QWidget::resizeEvent(event);
+  if (!isVisible() || placing_) return;
+  if (FrameMargins() != placedMargins_) ApplyDocking();  // the window manager framed it
+  else bounds_ = frameGeometry();                          // the user resized it
+}
+
+}  // namespace tarvola

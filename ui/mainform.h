@@ -1,0 +1,292 @@
+#pragma once
+// The main window: a wide, low strip with nine pages and three controls beside them.
+//
+// Every control of the layout is a public member under its layout name, which is also its Qt
+// objectName (Length_is, TabSheet9, Okrugl_do, N21). Every handler is a member named after its
+// control and event; it takes the sender and ignores it. Handlers run only through the guard
+// (ui/guard.h), so an error that leaves one is shown by the application's error report.
+//
+//   MainForm->Length_is->setText("5");   // km in m: Length_res->text() == "5000"
+//
+// The sources are split by page: page_conversion.cpp (length, area, mass, speed),
+// page_angles.cpp, page_proportion.cpp, page_roman.cpp, page_day.cpp, page_options.cpp,
+// rounding.cpp, formsettings.cpp (loading and saving the settings), docking.cpp (Align,
+// FormStyle, bounds, colour), layout*.cpp (building the controls), wiring.cpp (events).
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+#include <cstdint>
+#include <string>
+
+#include "ui/colordialog.h"
+#include "ui/combobox.h"
+#include "ui/pagecontrol.h"
+#include "ui/spinedit.h"
+
+namespace tarvola {
+
+using TEdit = QLineEdit;
+using TLabel = QLabel;
+using TButton = QPushButton;
+using TBitBtn = QPushButton;
+using TSpeedButton = QPushButton;  // never takes the focus
+using TCheckBox = QCheckBox;
+using TMenuItem = QAction;         // a hidden item: only its shortcut acts
+using TTimer = QTimer;
+
+// The window's docking within the screen's work area.
+enum TAlign : int { alNone = 0, alTop = 1, alBottom = 2 };
+// The window's style: 0 normal, 3 above all windows that are not themselves on top.
+enum TFormStyle : int { fsNormal = 0, fsStayOnTop = 3 };
+enum class TCloseAction { caNone, caHide, caFree, caMinimize };
+
+class TMainForm : public QWidget {
+  Q_OBJECT
+ public:
+  // Sets MainForm first, builds every control, sets the fields, then runs FormCreate.
+  explicit TMainForm(QWidget* owner = nullptr);
+  ~TMainForm() override;
+
+  // The controls, in their layout's order.
+  TBitBtn* BitBtn1 = nullptr;
+  TSpinEdit* Okrugl_do = nullptr;
+  TPageControl* PageControl1 = nullptr;
+  TTabSheet* TabSheet1 = nullptr;
+  TTabSheet* TabSheet2 = nullptr;
+  TTabSheet* TabSheet3 = nullptr;
+  TTabSheet* TabSheet4 = nullptr;
+  TTabSheet* TabSheet5 = nullptr;
+  TTabSheet* TabSheet6 = nullptr;
+  TEdit* Length_is = nullptr;
+  TComboBox* Length_Box1 = nullptr;
+  TComboBox* Length_Box2 = nullptr;
+  TEdit* Length_res = nullptr;
+  TEdit* Mass_is = nullptr;
+  TComboBox* MassBox_1 = nullptr;
+  TEdit* Mass_res = nullptr;
+  TComboBox* MassBox_2 = nullptr;
+  TEdit* Speed_is = nullptr;
+  TComboBox* SpeedBox1_1 = nullptr;
+  TLabel* Lab3 = nullptr;
+  TComboBox* SpeedBox1_2 = nullptr;
+  TEdit* Speed_res = nullptr;
+  TComboBox* SpeedBox2_1 = nullptr;
+  TLabel* Lab4 = nullptr;
+  TComboBox* SpeedBox2_2 = nullptr;
+  TEdit* P3 = nullptr;
+  TLabel* Lab1 = nullptr;
+  TEdit* P1 = nullptr;
+  TEdit* P2 = nullptr;
+  TLabel* Lab2 = nullptr;
+  TEdit* P_res = nullptr;
+  TBitBtn* BitBtn2 = nullptr;
+  QObject* MainMenu1 = nullptr;
+  TMenuItem* N21 = nullptr;
+  TComboBox* ComboBoxWstate = nullptr;
+  TCheckBox* Check_top = nullptr;
+  TLabel* LabelTr_1 = nullptr;
+  TEdit* Edit_d = nullptr;
+  TLabel* Label1 = nullptr;
+  TEdit* Edit_m = nullptr;
+  TLabel* Label2 = nullptr;
+  TEdit* Edit_s = nullptr;
+  TLabel* Label3 = nullptr;
+  TEdit* Edit_rad_res = nullptr;
+  TEdit* Edit_rad = nullptr;
+  TLabel* Label5 = nullptr;
+  TEdit* Edit_dms_res = nullptr;
+  TSpeedButton* SpeedButtonColor = nullptr;
+  TSpeedButton* SpeedButtonHelp = nullptr;
+  TColorDialog* ColorDialogTr = nullptr;
+  TTabSheet* TabSheet7 = nullptr;
+  TEdit* EditTr_time = nullptr;
+  TLabel* LabelTr1 = nullptr;
+  TTimer* Timer1 = nullptr;
+  TEdit* Edit_date = nullptr;
+  TEdit* Edit_week = nullptr;
+  TTabSheet* TabSheet8 = nullptr;
+  TEdit* Edit_arab = nullptr;
+  TEdit* Edit_rim = nullptr;
+  TLabel* Label4 = nullptr;
+  TLabel* Label6 = nullptr;
+  TEdit* Edit_rim_is = nullptr;
+  TEdit* Edit_arab_res = nullptr;
+  TLabel* Label7 = nullptr;
+  TLabel* Label8 = nullptr;
+  TTabSheet* TabSheet9 = nullptr;
+  TEdit* Square_is = nullptr;
+  TEdit* Square_res = nullptr;
+  TComboBox* SquareBox1 = nullptr;
+  TComboBox* SquareBox2 = nullptr;
+  TEdit* Timer = nullptr;
+  TButton* Button2 = nullptr;
+  TMenuItem* timerstart1 = nullptr;
+
+  // The window's own fields.
+  double StopwatchStart = 0;  // times of day, fractions of a day
+  double StopwatchNow = 0;
+  std::uint8_t StopwatchRunning = 0;
+  std::string RoundFormat;  // "" or "0." and 0..17 "#"
+  std::string RomanText;
+
+  // Handlers: length, area, mass and speed pages (page_conversion.cpp).
+  void Length_isChange(QObject* Sender);
+  void Length_Box1Change(QObject* Sender);
+  void Length_Box2Change(QObject* Sender);
+  void Square_isChange(QObject* Sender);
+  void Mass_isChange(QObject* Sender);
+  void MassBox_1Change(QObject* Sender);
+  void MassBox_2Change(QObject* Sender);
+  void Speed_isChange(QObject* Sender);
+  void SpeedBox1_1Change(QObject* Sender);
+  void SpeedBox1_2Change(QObject* Sender);
+  void SpeedBox2_1Change(QObject* Sender);
+  void SpeedBox2_2Change(QObject* Sender);
+  // Rounding (rounding.cpp).
+  void BitBtn2Click(QObject* Sender);
+  void Okrugl_doChange(QObject* Sender);
+  // Angles (page_angles.cpp).
+  void Edit_dChange(QObject* Sender);
+  void Edit_mChange(QObject* Sender);
+  void Edit_sChange(QObject* Sender);
+  void Edit_radChange(QObject* Sender);
+  // Proportion (page_proportion.cpp).
+  void P1Change(QObject* Sender);
+  void P2Change(QObject* Sender);
+  void P3Change(QObject* Sender);
+  // Roman numerals (page_roman.cpp).
+  void Edit_arabChange(QObject* Sender);
+  void Edit_rim_isChange(QObject* Sender);
+  // Day page: clock and stopwatch (page_day.cpp).
+  void Button2Click(QObject* Sender);
+  void timerstart1Click(QObject* Sender);
+  void Timer1Timer(QObject* Sender);
+  // Options page (page_options.cpp).
+  void ComboBoxWstateChange(QObject* Sender);
+  void Check_topClick(QObject* Sender);
+  void SpeedButtonColorClick(QObject* Sender);
+  void SpeedButtonHelpClick(QObject* Sender);
+  // Creation and closing (mainform.cpp, formsettings.cpp).
+  void FormCreate(QObject* Sender);
+  void FormClose(QObject* Sender, TCloseAction& Action);
+  // Exit (mainform.cpp).
+  void BitBtn1Click(QObject* Sender);
+  void N21Click(QObject* Sender);
+
+  // Recomputes of the pages.
+  void RecalcLength();
+  void RecalcArea();
+  void RecalcMass();
+  void RecalcSpeed();
+  void RecalcDmsToRad();
+  void RecalcRadToDms();
+  void RecalcProportion();
+  void RecalcAll();
+
+  // The unit lookups: the factor of the list's selection, or the unit box and then 0.
+  // ListKind: 1 length lists, 2 speed distance lists, 3 area lists.
+  double LinearFactor(int BoxSide, int ListKind);
+  double MassFactor(int BoxSide);
+  double TimeFactor(int BoxSide);
+  // "Выберите единицу  измерения из списка", caption "Ошибка", error icon.
+  void ReportNoUnit();
+
+  // The steps of FormCreate, in their order.
+  void LoadSettings();    // formsettings.cpp
+  void FillDateLine();    // page_day.cpp
+  void StartDayClock();   // page_day.cpp: the clock's first text, the stopwatch not started
+
+  // The user's regional settings: the decimal separator every page reads and writes with,
+  // re-read when the system announces a change; tests set their own through SetLocale.
+  char DecimalSeparator() const { return decimalSeparator_; }
+  const QLocale& Locale() const { return locale_; }
+  void SetLocale(const QLocale& locale);
+
+  // Docking (docking.cpp). Align places the window's frame along the top or bottom edge of
+  // the work area at its full width, keeping its height; a hidden window is placed when it
+  // is first shown. alNone leaves it where it is.
+  int Align() const { return align_; }
+  void SetAlign(int align);
+  // 0 or 3; changing it on a shown window keeps it shown where it was.
+  int FormStyle() const { return formStyle_; }
+  void SetFormStyle(int style);
+  // The window's bounds: its frame, title bar and borders included, in screen pixels.
+  QRect BoundsRect() const;
+  void SetBounds(int left, int top, int width, int height);
+  int Left() const { return BoundsRect().left(); }
+  int Top() const { return BoundsRect().top(); }
+  int Width() const { return BoundsRect().width(); }
+  int Height() const { return BoundsRect().height(); }
+  void SetLeft(int v);
+  void SetTop(int v);
+  void SetWidth(int v);
+  void SetHeight(int v);
+  // The window's colour; the pages and the fields painted in their parent's colour follow.
+  QColor Color() const;
+  void SetColor(const QColor& color);
+
+  // The design density is 120 pixels per inch; positions, sizes and fonts scale by this.
+  double LayoutScale() const { return scale_; }
+
+ protected:
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+
+ private:
+  // layout.cpp, layout_pages.cpp
+  void BuildLayout();
+  void BuildAnglesPage();
+  void BuildConversionPages();
+  void BuildProportionPage();
+  void BuildDayPage();
+  void BuildRomanPage();
+  void BuildOptionsPage();
+  void BuildOutsideControls();
+  void SetTabOrder();
+  int Scaled(int designPixels) const;
+  void Place(QWidget* widget, int left, int top, int width, int height) const;
+  QFont DesignFont(const char* face, int pixels, bool bold = false, bool italic = false) const;
+  TEdit* MakeEdit(QWidget* page, const char* name, int left, int top, int width, int height,
+                  int fontPixels, const char* accessibleName);
+  TEdit* MakeResult(QWidget* page, const char* name, int left, int top, int width, int height,
+                    int fontPixels, const char* accessibleName);
+  TLabel* MakeLabel(QWidget* page, const char* name, int left, int top, int width, int height,
+                    const QString& text, const QFont& font);
+  TComboBox* MakeList(QWidget* page, const char* name, int left, int top, int width, int height,
+                      const QFont& font, const char* accessibleName, const char* description);
+  // page_conversion.cpp
+  void FillUnitLists();
+  // wiring.cpp
+  void ConnectHandlers();
+  // docking.cpp
+  void PlaceFrame(const QRect& frame);
+  void ApplyDocking();
+  QMargins FrameMargins() const;
+
+  double scale_ = 1.0;
+  char decimalSeparator_ = '.';
+  QLocale locale_;
+  int align_ = alTop;
+  int formStyle_ = fsStayOnTop;
+  QRect bounds_;            // the frame's place while the window is hidden
+  QMargins placedMargins_;  // the frame margins the last placement allowed for
+  bool placing_ = false;
+};
+
+// The one main window, set as the very first step of its constructor.
+extern TMainForm* MainForm;
+
+// One character from the locale's decimal symbol; "." when that is not one ASCII character.
+char DecimalSeparatorOf(const QLocale& locale);
+
+}  // namespace tarvola

@@ -1,0 +1,33 @@
+#include "ui/messageboxes.h"
+
+#include <QMessageBox>
+#include <QString>
+
+#include "ui/mainform.h"
+
+namespace tarvola {
+
+namespace {
+
+QMessageBox::Icon QtIcon(BoxIcon icon) {
+  switch (icon) {
+    case BoxIcon::Error: return QMessageBox::Critical;
+    case BoxIcon::Warning: return QMessageBox::Warning;
+    case BoxIcon::Information: return QMessageBox::Information;
+    case BoxIcon::Question: return QMessageBox::Question;
+    case BoxIcon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+void QtMessageBoxes::Show(const BoxRequest& box) {
+  // Parented to the main window (when there is one yet) so that a stay-on-top window keeps
+  // its boxes above itself; exec() runs a nested event loop, so timers go on firing.
+  QMessageBox dialog(QtIcon(box.icon), QString::fromStdString(box.caption),
+                     QString::fromStdString(box.text), QMessageBox::Ok, MainForm);
+  dialog.exec();
+}
+
+}  // namespace tarvola

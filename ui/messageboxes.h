@@ -1,0 +1,62 @@
+#pragma once
+// The one seam every modal box of the program goes through.
+//
+// The application owns one MessageBoxes object. The running program uses QtMessageBoxes: a
+// modal QMessageBox parented to the main window, so that a window that stays on top never
+// hides its own boxes, and whose nested event loop keeps the clock ticking. Tests install a
+// RecordingBoxes instead, which returns at once and keeps the sequence:
+//   Application->ShowMessage("Значение минут должно быть в пределах 0-59\n");
+//   // recorder.Boxes() == {{BoxKind::Message, "Значение минут ...\n", "Tarvola", BoxIcon::None}}
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tarvola {
+
+enum class BoxKind {
+  Message,      // ShowMessage: the text, the application's title, OK
+  MessageBox,   // the application's MessageBox: text, caption and icon chosen by the caller
+  ErrorReport,  // the default error report of an error that left a handler
+};
+
+enum class BoxIcon { None, Error, Warning, Information, Question };
+
+struct BoxRequest {
+  BoxKind kind;
+  std::string text;     // UTF-8
+  std::string caption;  // UTF-8
+  BoxIcon icon;
+  friend bool operator==(const BoxRequest&, const BoxRequest&) = default;
+};
+
+class MessageBoxes {
+ public:
+  virtual ~MessageBoxes() = default;
+  // Shows the box and returns when the user has closed it (OK is the only button).
+  virtual void Show(const BoxRequest& box) = 0;
+};
+
+// The real boxes.
+class QtMessageBoxes final : public MessageBoxes {
+ public:
+  void Show(const BoxRequest& box) override;
+};
+
+// Keeps every box and returns at once. OnShow, when set, runs inside Show, so a test can look
+// at the window as it stands while the box would be open.
+class RecordingBoxes final : public MessageBoxes {
+ public:
+  void Show(const BoxRequest& box) override {
+    boxes_.push_back(box);
+    if (OnShow) OnShow(box);
+  }
+  const std::vector<BoxRequest>& Boxes() const { return boxes_; }
+  void Clear() { boxes_.clear(); }
+  std::function<void(const BoxRequest&)> OnShow;
+
+ private:
+  std::vector<BoxRequest> boxes_;
+};
+
+}  // namespace tarvola

@@ -1,0 +1,73 @@
+#pragma once
+// Pages with tabs; one page shows at a time, chosen by its tab. The tabs wrap into further
+// rows when they do not fit the width, the row holding the active tab lying next to the pages.
+//
+//   TPageControl pages;   auto* sheet = new TTabSheet("TabSheet9", "Площадь", &pages);
+//   pages.SetActivePage(sheet);   // from code: the page shows, nothing else runs
+//   pages.TabRect(2)              // where the third tab is drawn, in the control's coordinates
+// The tab strip is one stop in the Tab sequence; Left and Right (Home, End) move between tabs.
+
+#include <QStackedWidget>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+namespace tarvola {
+
+class TPageControl;
+
+// One page; its objectName is its name ("TabSheet1"), its caption the text of its tab.
+class TTabSheet : public QWidget {
+  Q_OBJECT
+ public:
+  TTabSheet(const QString& name, const QString& caption, TPageControl* pageControl);
+  const QString& Caption() const { return caption_; }
+
+ private:
+  QString caption_;
+};
+
+class TTabStrip;
+
+class TPageControl : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TPageControl(QWidget* parent = nullptr);
+
+  int PageCount() const { return static_cast<int>(pages_.size()); }
+  TTabSheet* Page(int index) const { return pages_.at(static_cast<std::size_t>(index)); }
+  TTabSheet* ActivePage() const;
+  int ActivePageIndex() const { return stack_->currentIndex(); }
+  // From code or from the user's click alike: switching pages runs no handler of the window.
+  void SetActivePage(QWidget* page);
+  void SetActivePageIndex(int index);
+
+  // The tab strip (one stop in the Tab sequence) and where tab index lies in this control.
+  QWidget* TabStrip() const;
+  QRect TabRect(int index) const;
+  int TabRowCount() const;
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ signals:
+  void PageChanged(int index);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  friend class TTabSheet;
+  friend class TTabStrip;
+  void AddPage(TTabSheet* page);
+  void LayOut();
+  QRect PaneRect() const;
+
+  TTabStrip* strip_;
+  QStackedWidget* stack_;
+  std::vector<TTabSheet*> pages_;
+};
+
+}  // namespace tarvola

@@ -8,6 +8,7 @@ packages=(
   # build
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  libxcb1-dev                         # the start-up probe, an X client
   libgtest-dev libgmock-dev libbenchmark-dev
   libx11-dev                          # the start-up harness waits for the map event
   # fonts: metric-compatible faces for the window's Arial and MS Sans Serif, a serif for the

@@ -138,7 +138,7 @@ class SettingsTest : public QObject {
         << Lines({"[Form]", "page=TabSheet9"}) << QStringList{"page=TabSheet9"};
     QTest::newRow("section and keys match in any case, blanks around values ignored")
         << Lines({"[FORM]", "PAGE =  TabSheet3  ", "massbox_1= 4"})
-        << QStringList{"page=TabSheet3", "MassBox_1=4 т."};
+        << QStringList{"page=TabSheet3", "MassBox_1=4 тонна"};
     QTest::newRow("maximised: the bounds are not read")
         << Lines({"[Form]", "WState=2", "Top=300", "Left=300", "Height=50", "Width=50"})
         << QStringList{"state=maximised", "bounds=0,0,1024,768", "written WState=2"};

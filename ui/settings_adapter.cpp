@@ -107,8 +107,8 @@ void FormSettings::SetCheckTop(bool ticked) {
 }
 
 void FormSettings::SetSpinValue(int places) { form_.Okrugl_do->SetValue(places); }
-std::string FormSettings::SpinText() { return form_.Okrugl_do->text().toStdString(); }
-bool FormSettings::SpinVisible() { return !form_.Okrugl_do->isHidden(); }
+std::string FormSettings::SpinText() { return form_.Okrugl_do->Text().toStdString(); }
+bool FormSettings::SpinVisible() { return form_.Okrugl_do->Visible(); }
 void FormSettings::BitBtn2Click() { form_.BitBtn2Click(form_.BitBtn2); }
 
 std::string FormSettings::ActivePageName() {

@@ -3,6 +3,7 @@
 // the wiring is exercised and no test sleeps). The texts themselves are covered in core.
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMetaObject>
 #include <QPushButton>
@@ -224,6 +225,7 @@ class DayPageTest : public QObject {
     QFETCH(QLocale, locale);
     QFETCH(QTime, time);
     QFETCH(QString, clock);
+    const int designPixels = form().EditTr_time->font().pixelSize();
     form().SetLocale(locale);
     clock_->Set(QDate(2002, 5, 1), time);
     form().Button2->click();
@@ -235,6 +237,13 @@ class DayPageTest : public QObject {
              clock);
     // The stopwatch keeps the home form whatever the clock looks like.
     QCOMPARE(form().Timer->text(), QString("0:00:05"));
+    // The big digits fit their field; only a form wider than the home one makes them smaller.
+    QLineEdit* field = form().EditTr_time;
+    const int width = QFontMetrics(field->font()).horizontalAdvance(field->text());
+    QVERIFY2(width < field->contentsRect().width() - 6,
+             qPrintable(QString("text %1 px in a field %2 px wide").arg(width).arg(field->width())));
+    if (!clock.contains(' ')) QCOMPARE(field->font().pixelSize(), designPixels);
+    else QVERIFY(field->font().pixelSize() < designPixels);
   }
 
   void ShortDateOfTheHomeLocale() {

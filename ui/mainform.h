@@ -273,6 +273,11 @@ class TMainForm : public QWidget {
   void ApplyDocking();
   QMargins FrameMargins() const;
 
+  class LabelSizer : public QObject {
+   public:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+  };
+  LabelSizer labelSizer_;
   double scale_ = 1.0;
   char decimalSeparator_ = '.';
   QLocale locale_;

@@ -6,8 +6,8 @@
 //
 //   QFont font{InstalledFamily("MS Sans Serif")};   // "Liberation Sans" on most desktops
 // Widgets should be given the installed family: a designed name resolves to the same face
-// through the substitutes, but Qt then builds the fallback lists of both names, which at
-// start-up costs more than all the program's own work.
+// through the substitutes, but Qt then builds the fallback lists of both names, the largest
+// single cost of start-up.
 
 #include <QString>
 

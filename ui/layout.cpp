@@ -67,7 +67,7 @@ bool TMainForm::LabelSizer::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TMainForm::FontOnShow::Set(QWidget* widget, const QFont& font) {
-  if (widget->isVisible()) {
+  if (widget->isVisible() || widget->testAttribute(Qt::WA_SetFont)) {
     widget->setFont(font);
     return;
   }
@@ -78,11 +78,13 @@ void TMainForm::FontOnShow::Set(QWidget* widget, const QFont& font) {
 bool TMainForm::FontOnShow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Show) {
     watched->removeEventFilter(this);
+    auto* widget = static_cast<QWidget*>(watched);
     const auto it = pending_.constFind(watched);
     if (it != pending_.constEnd()) {
       const QFont font = *it;
       pending_.erase(it);
-      static_cast<QWidget*>(watched)->setFont(font);
+      // A face the program set meanwhile (the clock fitting its type) is the one to keep.
+      if (!widget->testAttribute(Qt::WA_SetFont)) widget->setFont(font);
     }
   }
   return false;

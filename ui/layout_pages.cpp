@@ -117,7 +117,7 @@ void TMainForm::BuildDayPage() {
     return p;
   }());
   EditTr_time = MakeResult(page, "EditTr_time", 275, 10, 156, 51, 40, "День: часы");
-  fontOnShow_.Set(EditTr_time, DesignFont("MS Serif", 40));
+  EditTr_time->setFont(DesignFont("MS Serif", 40));
   SetTextColor(EditTr_time, kNavy);
   EditTr_time->setText(U("88:88:88"));
   Button2 = new QPushButton(U("Старт(F2)"), page);

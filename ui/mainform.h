@@ -281,7 +281,8 @@ class TMainForm : public QWidget {
   };
   LabelSizer labelSizer_;
   // Gives a field its own face when it first shows: a field lays its text out, loading the
-  // face, as soon as it gets one, so start-up would load the faces of every page.
+  // face, as soon as it gets one, so start-up would load the faces of every page. A face set
+  // on the field directly in the meantime wins.
   class FontOnShow : public QObject {
    public:
     void Set(QWidget* widget, const QFont& font);

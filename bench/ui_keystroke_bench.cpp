@@ -99,5 +99,6 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.Summary();
   benchmark::Shutdown();
+  form = nullptr;
   return 0;
 }

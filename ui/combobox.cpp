@@ -17,7 +17,7 @@ namespace {
 QCompleter* StandInCompleter() {
   static QPointer<QCompleter> standIn;
   if (!standIn) standIn = new QCompleter(QCoreApplication::instance());
-  return standIn;
+  return standIn.data();
 }
 
 }  // namespace

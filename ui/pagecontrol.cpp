@@ -153,13 +153,10 @@ class TTabStrip : public QWidget {
     const int active = owner_->ActivePageIndex();
     option.state &= ~QStyle::State_HasFocus;
     if (index == active) option.state |= QStyle::State_Selected;
-    const bool first = index == 0 || (index < static_cast<int>(rowOf_.size()) &&
-                                      rowOf_[static_cast<std::size_t>(index)] !=
-                                          rowOf_[static_cast<std::size_t>(index - 1)]);
+    const auto at = static_cast<std::size_t>(index);
+    const bool first = index == 0 || (at < rowOf_.size() && rowOf_[at] != rowOf_[at - 1]);
     const bool last = index == owner_->PageCount() - 1 ||
-                      (index + 1 < static_cast<int>(rowOf_.size()) &&
-                       rowOf_[static_cast<std::size_t>(index)] !=
-                           rowOf_[static_cast<std::size_t>(index + 1)]);
+                      (at + 1 < rowOf_.size() && rowOf_[at] != rowOf_[at + 1]);
     option.position = first && last ? QStyleOptionTab::OnlyOneTab
                       : first       ? QStyleOptionTab::Beginning
                       : last        ? QStyleOptionTab::End

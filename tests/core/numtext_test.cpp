@@ -73,7 +73,7 @@ TEST(StrToFloat, RejectsEverythingElseNamingTheWholeText) {
   for (const char* text :
        {"1 000", "12,5,0", "1.5", "-", "+", "E5", "e", "  ", "", "\t1", "1\t", "1\n", "- 1",
         "++1", "1E 5", "1,5 E3", "1e5e", "1E5,", "0x10", "$10", "inf", "nan", "1E+-3",
-        "1,5.", "\xc2\xa0" "1"}) {
+        "1,5.", "\u00a01"}) {
     SCOPED_TRACE(text);
     try {
       StrToFloat(text, ',');

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Runs clang-tidy with the checks of .clang-tidy over core/, settings/, ui/, bench/ and fuzz/,
+# from the compile commands of a dev configuration (with the benchmarks) and, when clang is
+# there, of the fuzz configuration. Only configures: nothing needs building first.
+# Fails when clang-tidy reports anything.
+#
+#   bash scripts/tidy.sh                 the whole tree
+#   bash scripts/tidy.sh 'core/roman'    only the sources whose path matches the pattern
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc)
+[ "$jobs" -gt 8 ] && jobs=8
+filter=${1:-}
+tidy=$(command -v run-clang-tidy-14 || command -v run-clang-tidy)
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
+
+cmake --preset dev -B build/tidy -DTARVOLA_BUILD_BENCH=ON >/dev/null
+"$tidy" -quiet -j "$jobs" -p build/tidy \
+  "$PWD/(core|settings|ui|bench)/.*${filter}.*\.cpp\$" 2>/dev/null >>"$out"
+
+if command -v clang++ >/dev/null; then
+  cmake --preset fuzz -B build/tidy-fuzz >/dev/null
+  "$tidy" -quiet -j "$jobs" -p build/tidy-fuzz "$PWD/fuzz/.*${filter}.*\.cpp\$" 2>/dev/null >>"$out"
+fi
+
+if grep -q -E '(warning|error):' "$out"; then
+  grep -v '^clang-tidy' "$out"
+  exit 1
+fi
+echo "clang-tidy: clean"

@@ -4,7 +4,6 @@
 // shown and its error is reported once. The arithmetic is covered in core.
 
 #include <QLineEdit>
-#include <QSignalBlocker>
 #include <QTest>
 
 #include "core/angles.h"
@@ -15,16 +14,8 @@ using namespace tarvola::testing;
 
 namespace {
 
-constexpr int kRoundingOff = -1;
-
 BoxRequest MinutesBox() { return {BoxKind::Message, std::string(kMinutesRangeMessage), "Tarvola", BoxIcon::None}; }
 BoxRequest SecondsBox() { return {BoxKind::Message, std::string(kSecondsRangeMessage), "Tarvola", BoxIcon::None}; }
-
-// Text put into a field without raising its change: the state a test starts from.
-void SetQuietly(QLineEdit* field, const QString& text) {
-  const QSignalBlocker quiet(field);
-  field->setText(text);
-}
 
 }  // namespace
 
@@ -35,12 +26,6 @@ class AnglesTest : public QObject {
   TMainForm& form() { return fixture_->Form(); }
   RecordingBoxes& boxes() { return fixture_->Boxes(); }
 
-  // Rounding as the user sets it: the button, then the places.
-  void SetRounding(int places) {
-    if (places == kRoundingOff) return;
-    form().BitBtn2->click();
-    form().Okrugl_do->SetValue(places);
-  }
   void AddUpperRowColumns() {
     QTest::addColumn<QString>("degrees");
     QTest::addColumn<QString>("minutes");
@@ -77,7 +62,7 @@ class AnglesTest : public QObject {
     QFETCH(QString, seconds);
     QFETCH(int, places);
     QFETCH(QString, radians);
-    SetRounding(places);
+    SetRounding(form(), places);
     FillUpperRow(degrees, minutes, seconds);
     QCOMPARE(form().Edit_rad_res->text(), radians);
     COMPARE_BOXES(boxes().Boxes());
@@ -101,7 +86,7 @@ class AnglesTest : public QObject {
     QFETCH(QString, radians);
     QFETCH(int, places);
     QFETCH(QString, dms);
-    SetRounding(places);
+    SetRounding(form(), places);
     form().Edit_rad->setText(radians);
     QCOMPARE(form().Edit_dms_res->text(), dms);
     COMPARE_BOXES(boxes().Boxes());
@@ -136,7 +121,7 @@ class AnglesTest : public QObject {
     QFETCH(QString, resetField);
     QFETCH(QString, radians);
     const bool minutesRefused = resetField == "Edit_m";
-    SetRounding(15);
+    SetRounding(form(), 15);
     form().Edit_d->setText(degrees);
     if (minutesRefused) form().Edit_s->setText(seconds); else form().Edit_m->setText(minutes);
     QString resultWhileBoxOpen;
@@ -155,7 +140,7 @@ class AnglesTest : public QObject {
   // The outer pass checks the seconds it read itself, after its minutes reset has run a pass
   // that already refused and reset them: the seconds message comes twice.
   void BothOutOfRange() {
-    SetRounding(15);
+    SetRounding(form(), 15);
     SetQuietly(form().Edit_d, "180");
     SetQuietly(form().Edit_s, "60");
     form().Edit_m->setText("60");

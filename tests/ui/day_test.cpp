@@ -38,9 +38,7 @@ class DayPageTest : public QObject {
   void Tick() { QVERIFY(QMetaObject::invokeMethod(form().Timer1, "timeout")); }
   void ShowActive() {
     form().Timer1->stop();  // only the test's own ticks while events are processed
-    form().show();
-    QApplication::setActiveWindow(&form());
-    QVERIFY(QTest::qWaitForWindowActive(&form()));
+    fixture_->ShowActive();
   }
 
  private slots:

@@ -4,8 +4,10 @@
 // in a folder of its own, empty unless the test gives the text of Tarvola.INI, so every test
 // starts from the defaults and what one test's close writes never reaches the next.
 
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QStringList>
@@ -49,6 +51,13 @@ class FormFixture {
   // Where this window reads and writes its settings.
   const QString& SettingsPath() const { return settingsPath_; }
 
+  // Shown and active, as the user sees it: for keys, focus and the tab order.
+  void ShowActive() {
+    form_->show();
+    QApplication::setActiveWindow(form_.get());
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  }
+
   // What the user does with a list: a pick from its drop-down, or typing into its text.
   static void Pick(TComboBox* list, int index) {
     list->setCurrentIndex(index);
@@ -65,6 +74,22 @@ class FormFixture {
   RecordingBoxes* boxes_ = nullptr;
   std::unique_ptr<TMainForm> form_;
 };
+
+// Text put into a field without raising its change: the state a test starts from.
+inline void SetQuietly(QLineEdit* field, const QString& text) {
+  const QSignalBlocker quiet(field);
+  field->setText(text);
+}
+
+// A table's "places" for a row that leaves rounding off.
+inline constexpr int kRoundingOff = -1;
+
+// Rounding as the user sets it: the button, then the places (kRoundingOff: nothing).
+inline void SetRounding(TMainForm& form, int places) {
+  if (places == kRoundingOff) return;
+  form.BitBtn2->click();
+  form.Okrugl_do->SetValue(places);
+}
 
 inline QString Describe(const std::vector<BoxRequest>& boxes) {
   QStringList parts;

@@ -23,12 +23,6 @@ class MainFormTest : public QObject {
   std::unique_ptr<FormFixture> fixture_;
   TMainForm& form() { return fixture_->Form(); }
 
-  void ShowActive() {
-    form().show();
-    QApplication::setActiveWindow(&form());
-    QVERIFY(QTest::qWaitForWindowActive(&form()));
-  }
-
  private slots:
   void init() { fixture_ = std::make_unique<FormFixture>(); }
   void cleanup() { fixture_.reset(); }
@@ -62,7 +56,7 @@ class MainFormTest : public QObject {
       QCOMPARE(pages->Page(i)->Caption(), captions[i]);
     }
     // A click on the third tab shows the area page and runs nothing.
-    ShowActive();
+    fixture_->ShowActive();
     QTest::mouseClick(pages->TabStrip(), Qt::LeftButton, {},
                       pages->TabStrip()->mapFrom(pages, pages->TabRect(2).center()));
     QCOMPARE(pages->ActivePage(), form().TabSheet9);
@@ -71,7 +65,7 @@ class MainFormTest : public QObject {
   }
 
   void OutsideControlsStandOnEveryPage() {
-    ShowActive();
+    fixture_->ShowActive();
     form().Okrugl_do->show();
     QWidget* outside[] = {form().BitBtn1, form().BitBtn2, form().Okrugl_do};
     QRect places[3];
@@ -101,7 +95,7 @@ class MainFormTest : public QObject {
   void EscClosesFromAnyPageAndControl() {
     QFETCH(QString, page);
     QFETCH(QString, control);
-    ShowActive();
+    fixture_->ShowActive();
     form().PageControl1->SetActivePage(form().findChild<QWidget*>(page));
     auto* target = form().findChild<QWidget*>(control);
     target->setFocus();
@@ -123,13 +117,13 @@ class MainFormTest : public QObject {
   }
 
   void ExitButtonCloses() {
-    ShowActive();
+    fixture_->ShowActive();
     QTest::mouseClick(form().BitBtn1, Qt::LeftButton);
     QVERIFY(!form().isVisible());
   }
 
   void TabSequenceOfTheLengthPage() {
-    ShowActive();
+    fixture_->ShowActive();
     form().PageControl1->SetActivePage(form().TabSheet2);
     form().BitBtn1->setFocus();
     QStringList visited;
@@ -147,7 +141,7 @@ class MainFormTest : public QObject {
   void TabsWrapWhenNarrow() {
     TPageControl* pages = form().PageControl1;
     form().SetAlign(alNone);
-    ShowActive();
+    fixture_->ShowActive();
     form().SetBounds(0, 0, 1000, 120);
     QCOMPARE(pages->TabRowCount(), 1);
     form().SetBounds(0, 0, 260, 200);
@@ -164,7 +158,7 @@ class MainFormTest : public QObject {
   }
 
   void DockedAlongTheTopOfTheWorkArea() {
-    ShowActive();
+    fixture_->ShowActive();
     const QRect work = form().screen()->availableGeometry();
     QCOMPARE(form().BoundsRect(), QRect(work.left(), work.top(), work.width(), 129));
     form().SetAlign(alBottom);
@@ -176,7 +170,7 @@ class MainFormTest : public QObject {
   }
 
   void StyleChangeKeepsTheWindowShownInPlace() {
-    ShowActive();
+    fixture_->ShowActive();
     const QRect before = form().BoundsRect();
     form().SetFormStyle(fsNormal);
     QVERIFY(!form().windowFlags().testFlag(Qt::WindowStaysOnTopHint));

@@ -3,24 +3,12 @@
 // error leaves the result as it was. The single-precision arithmetic is covered in core.
 
 #include <QLineEdit>
-#include <QSignalBlocker>
 #include <QTest>
 
 #include "form_fixture.h"
 
 using namespace tarvola;
 using namespace tarvola::testing;
-
-namespace {
-
-constexpr int kRoundingOff = -1;
-
-void SetQuietly(QLineEdit* field, const QString& text) {
-  const QSignalBlocker quiet(field);
-  field->setText(text);
-}
-
-}  // namespace
 
 class ProportionTest : public QObject {
   Q_OBJECT
@@ -67,10 +55,7 @@ class ProportionTest : public QObject {
     QFETCH(QString, p3);
     QFETCH(int, places);
     QFETCH(QString, result);
-    if (places != kRoundingOff) {
-      form().BitBtn2->click();
-      form().Okrugl_do->SetValue(places);
-    }
+    SetRounding(form(), places);
     // Pasted in the page's order: the result appears with the last term.
     form().P3->setText(p3);
     form().P1->setText(p1);

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QSignalBlocker>
 #include <QSignalSpy>
 #include <QTest>
 #include <string>
@@ -116,16 +115,10 @@ class RoundingTest : public QObject {
   void ErrorInFirstRecomputeEndsTheRefresh() {
     QFETCH(bool, startOn);
     QFETCH(QString, action);
-    if (startOn) {
-      form().BitBtn2->click();
-      form().Okrugl_do->SetValue(2);
-    }
+    if (startOn) SetRounding(form(), 2);
     FillEveryPage();
     const QStringList before = Results();
-    {
-      const QSignalBlocker quiet(form().Edit_d);
-      form().Edit_d->setText("abc");
-    }
+    SetQuietly(form().Edit_d, "abc");
     QStringList resultsWhileBoxOpen;
     boxes().OnShow = [&](const BoxRequest&) { resultsWhileBoxOpen = Results(); };
     bool onAfter = startOn;

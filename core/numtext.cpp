@@ -26,7 +26,6 @@ struct DigitRuns {
   std::size_t size() const { return whole.size() + fraction.size(); }
 };
 
-// Copies runs[first, first + count) to out.
 void CopyDigits(const DigitRuns& runs, std::size_t first, std::size_t count, char* out) {
   for (std::size_t i = 0; i < count; ++i) out[i] = runs.At(first + i);
 }

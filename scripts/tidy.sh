@@ -16,15 +16,20 @@ out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 
 cmake --preset dev -B build/tidy -DTARVOLA_BUILD_BENCH=ON >/dev/null
+status=0
 "$tidy" -quiet -j "$jobs" -p build/tidy \
-  "$PWD/(core|settings|ui|bench)/.*${filter}.*\.cpp\$" 2>/dev/null >>"$out"
+  "$PWD/(core|settings|ui|bench)/.*(${filter}).*\.cpp\$" 2>/dev/null >>"$out" || status=1
 
 if command -v clang++ >/dev/null; then
   cmake --preset fuzz -B build/tidy-fuzz >/dev/null
-  "$tidy" -quiet -j "$jobs" -p build/tidy-fuzz "$PWD/fuzz/.*${filter}.*\.cpp\$" 2>/dev/null >>"$out"
+  # A pattern that names no fuzz target leaves nothing to check here.
+  if ls fuzz/*.cpp | grep -q -E "(${filter})"; then
+    "$tidy" -quiet -j "$jobs" -p build/tidy-fuzz "$PWD/fuzz/.*(${filter}).*\.cpp\$" \
+      2>/dev/null >>"$out" || status=1
+  fi
 fi
 
-if grep -q -E '(warning|error):' "$out"; then
+if [ "$status" -ne 0 ] || grep -q -E '(warning|error):' "$out"; then
   grep -v '^clang-tidy' "$out"
   exit 1
 fi

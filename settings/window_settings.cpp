@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/units.h"
 #include "settings/inifile.h"
 
 namespace tarvola {
@@ -17,17 +18,21 @@ constexpr std::array<std::string_view, 9> kPageNames = {
     "TabSheet6", "TabSheet7", "TabSheet8", "TabSheet9",
 };
 
+// The selection a list keeps when the file has none: the one the window starts with.
 std::int32_t UnitListDefault(UnitList list) {
   switch (list) {
+    case UnitList::Length_Box1:
+    case UnitList::Length_Box2: return kInitialLengthIndex;
+    case UnitList::SquareBox1:
+    case UnitList::SquareBox2: return kInitialAreaIndex;
     case UnitList::MassBox_1:
-    case UnitList::MassBox_2:
-      return 2;  // kilograms
+    case UnitList::MassBox_2: return kInitialMassIndex;
+    case UnitList::SpeedBox1_1:
+    case UnitList::SpeedBox2_1: return kInitialDistanceIndex;
     case UnitList::SpeedBox1_2:
-    case UnitList::SpeedBox2_2:
-      return 0;  // seconds
-    default:
-      return 3;  // metres, square metres
+    case UnitList::SpeedBox2_2: return kInitialTimeIndex;
   }
+  return kInitialLengthIndex;
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ packages=(
 )
 if [ "${1:-}" = "--test" ]; then
   packages+=(
-    clang libclang-rt-14-dev            # the fuzz targets
+    clang libclang-rt-14-dev clang-tidy # the fuzz targets and the bugprone checks
     desktop-file-utils appstream        # validation of the desktop entry and metainfo
     python3 python3-pyatspi at-spi2-core dbus-x11  # accessibility through the AT-SPI bus
   )

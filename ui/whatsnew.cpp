@@ -182,6 +182,15 @@ void TWhats_new::closeEvent(QCloseEvent* event) {
   QDialog::closeEvent(event);
 }
 
+void TWhats_new::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  // A window manager that keeps a minimise button on every window (openbox does) would hide
+  // the dialog while the main window waits for it: it stays shown instead.
+  if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
+    QMetaObject::invokeMethod(this, [this] { setWindowState(windowState() & ~Qt::WindowMinimized); },
+                              Qt::QueuedConnection);
+}
+
 void TWhats_new::keyPressEvent(QKeyEvent* event) {
   // Esc does not close it either; Enter goes on to the default button.
   if (event->matches(QKeySequence::Cancel) || event->key() == Qt::Key_Escape) {
@@ -210,9 +219,12 @@ void TWhats_new::PlaceOnDesktop() {
   const QScreen* desktop = QGuiApplication::primaryScreen();
   if (desktop) {
     const QRect area = desktop->geometry();
-    // move() places the frame's corner.
-    move(area.left() + (area.width() - frame.width()) / 2,
-         area.top() + (area.height() - frame.height()) / 2);
+    QPoint corner(area.left() + (area.width() - frame.width()) / 2,
+                  area.top() + (area.height() - frame.height()) / 2);
+    // move() places the frame's corner once Qt knows the frame; before that it places the
+    // client area, so the guessed frame is allowed for here.
+    if (MarginsOf(this).isNull()) corner += QPoint(margins.left(), margins.top());
+    move(corner);
   }
   placing_ = false;
 }

@@ -100,9 +100,6 @@ bool TMainForm::event(QEvent* event) {
     case QEvent::UpdateRequest:
       if (isVisible() && !placing_ && FrameMargins() != placedMargins_) ApplyDocking();
       break;
-    case QEvent::ApplicationPaletteChange:
-      PaintColor();  // a system colour follows the desktop's new scheme
-      break;
     default:
       break;
   }

@@ -293,6 +293,7 @@ class TMainForm : public QWidget {
   QMargins placedMargins_;  // the frame margins the last placement allowed for
   bool placing_ = false;
   TColor color_ = clBtnFace;
+  QObject* schemeWatcher_ = nullptr;  // repaints a system colour when the desktop's scheme changes
 };
 
 // The one main window, set as the very first step of its constructor.

@@ -1,15 +1,41 @@
 // The window's colour: kept as the value it was given, painted as the desktop shows it.
 
 #include <QApplication>
+#include <QEvent>
 #include <QPalette>
+#include <functional>
 
 #include "ui/mainform.h"
 #include "ui/systemcolors.h"
 
 namespace tarvola {
 
+namespace {
+
+// Runs its action whenever the application's palette changes: Qt tells the application
+// object, not the windows whose palette sets a role of its own.
+class SchemeWatcher final : public QObject {
+ public:
+  SchemeWatcher(QObject* parent, std::function<void()> action)
+      : QObject(parent), action_(std::move(action)) {
+    qApp->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) action_();
+    return false;
+  }
+
+ private:
+  std::function<void()> action_;
+};
+
+}  // namespace
+
 void TMainForm::SetColorValue(TColor color) {
   color_ = color;
+  if (!schemeWatcher_) schemeWatcher_ = new SchemeWatcher(this, [this] { PaintColor(); });
   PaintColor();
 }
 

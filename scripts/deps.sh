@@ -8,7 +8,9 @@ packages=(
   # build
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  libxcb1-dev                         # the start-up probe, an X client
   libgtest-dev libgmock-dev libbenchmark-dev
+  libx11-dev                          # the start-up harness waits for the map event
   # fonts: metric-compatible faces for the window's Arial and MS Sans Serif, a serif for the
   # clock and a monospace for the stopwatch
   fonts-liberation fonts-dejavu-core fontconfig

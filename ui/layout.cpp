@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -50,6 +51,19 @@ void FollowParentColor(QLineEdit* edit) {
 
 }  // namespace
 
+// A label sizes itself to its text, keeping at least its designed box (which fits the
+// designed face, not necessarily the one standing in for it). It does so when it is first
+// shown, so that start-up loads only the faces of the page that shows.
+bool TMainForm::LabelSizer::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show) {
+    auto* label = static_cast<QLabel*>(watched);
+    const QSize hint = label->sizeHint();
+    label->resize(std::max(hint.width(), label->width()), std::max(hint.height(), label->height()));
+    label->removeEventFilter(this);
+  }
+  return false;
+}
+
 TEdit* TMainForm::MakeEdit(QWidget* page, const char* name, int left, int top, int width,
                            int height, int fontPixels, const char* accessibleName) {
   auto* edit = new QLineEdit(page);
@@ -75,11 +89,8 @@ TLabel* TMainForm::MakeLabel(QWidget* page, const char* name, int left, int top,
   label->setFont(font);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setFocusPolicy(Qt::NoFocus);
-  // A label sizes itself to its text (the designed size is that of the designed face); it
-  // keeps at least the designed box.
-  label->move(Scaled(left), Scaled(top));
-  const QSize hint = label->sizeHint();
-  label->resize(std::max(hint.width(), Scaled(width)), std::max(hint.height(), Scaled(height)));
+  Place(label, left, top, width, height);
+  label->installEventFilter(&labelSizer_);
   return label;
 }
 

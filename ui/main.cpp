@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QTimer>
 #include <exception>
 #include <memory>
 
@@ -32,10 +33,6 @@ int main(int argc, char** argv) {
   int qtArgc = argc > 0 ? 1 : 0;
   QApplication app(qtArgc, argv);
   QGuiApplication::setDesktopFileName("io.github.tarvola.Tarvola");
-  QIcon icon;
-  for (const int size : {16, 32, 48, 64, 128, 256})
-    icon.addFile(QString(":/icons/tarvola-%1.png").arg(size), QSize(size, size));
-  QApplication::setWindowIcon(icon);
   const QString fileName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
   tarvola::TApplication application(tarvola::ApplicationTitleFor(fileName.toStdString()));
 
@@ -54,6 +51,13 @@ int main(int argc, char** argv) {
     return 0;
   }
   mainForm->show();
+  // The icon's pictures are decoded once the window is on the screen, not before.
+  QTimer::singleShot(0, [] {
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256})
+      icon.addFile(QString(":/icons/tarvola-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
+  });
   app.exec();
   return 0;
 }

@@ -284,6 +284,11 @@ class TMainForm : public QWidget {
   // windowcolor.cpp: paints ColorValue() with the application's current palette
   void PaintColor();
 
+  class LabelSizer : public QObject {
+   public:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+  };
+  LabelSizer labelSizer_;
   double scale_ = 1.0;
   char decimalSeparator_ = '.';
   QLocale locale_;

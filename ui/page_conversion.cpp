@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QStringList>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -20,8 +21,11 @@ namespace tarvola {
 namespace {
 
 void Fill(TComboBox* list, std::span<const std::string_view> labels, int selection) {
+  QStringList items;
+  items.reserve(static_cast<qsizetype>(labels.size()));
   for (const std::string_view label : labels)
-    list->addItem(QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())));
+    items << QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
+  list->addItems(items);  // in one insertion: the list rebuilds its sizes once
   list->SetItemIndex(selection);
 }
 

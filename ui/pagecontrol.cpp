@@ -176,7 +176,7 @@ class TTabStrip : public QWidget {
 };
 
 TTabSheet::TTabSheet(const QString& name, const QString& caption, TPageControl* pageControl)
-    : QWidget(nullptr), caption_(caption) {
+    : QWidget(pageControl->stack_), caption_(caption) {
   setObjectName(name);
   // The page is painted in its parent's colour, which follows the window's colour.
   setAutoFillBackground(true);
@@ -193,7 +193,7 @@ TPageControl::TPageControl(QWidget* parent)
 void TPageControl::AddPage(TTabSheet* page) {
   pages_.push_back(page);
   stack_->addWidget(page);
-  LayOut();
+  if (isVisible()) LayOut();
 }
 
 TTabSheet* TPageControl::ActivePage() const {

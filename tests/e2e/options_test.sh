@@ -62,6 +62,8 @@ start_openbox
 start_program openbox
 docking_and_style openbox
 main=$(window_named "Перевод величин")
+# The program's picture is the window's icon (and so the task bar's).
+xprop -id "$main" _NET_WM_ICON | grep -q "Icon (" || fail "the window has no icon"
 
 # "Справка" on the options page (a button that takes no focus): a click at its middle, in
 # the window's own coordinates at 96 pixels per inch.
@@ -72,6 +74,7 @@ expect_frame "$help" "284 233 455 302" "help dialog"
 xprop -id "$help" WM_TRANSIENT_FOR | grep -q "$main" || fail "the help dialog is not transient for the window"
 [ "$(stacking | tail -1)" = "$help" ] || fail "the help dialog is not on top: $(stacking | tr '\n' ' ')"
 [ -n "$shots" ] && import -window root -crop 455x302+284+233 "$shots/help1.png"
+xprop -id "$help" _NET_WM_ICON | grep -q "Icon (" || fail "the help dialog has no icon"
 xdotool key --clearmodifiers Escape
 sleep 0.5
 is_mapped "$help" || fail "Esc closed the help dialog"

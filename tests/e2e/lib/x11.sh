@@ -12,25 +12,59 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Starts Xvfb on a display it picks itself and exports DISPLAY. $1: a name for its log.
+# A display number that no X server on this machine uses. Servers of other sessions may sit
+# in another /tmp, so their lock files are not seen here, yet share the abstract socket
+# namespace; X clients try the abstract socket first, so a number whose abstract socket is
+# taken would connect the program to a stranger's server.
+free_display() {
+  local n
+  for n in $(seq 20 400 | shuf); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    grep -q "@/tmp/.X11-unix/X$n\$" /proc/net/unix 2>/dev/null && continue
+    echo "$n"
+    return 0
+  done
+  return 1
+}
+
+# Starts Xvfb on a free display and exports DISPLAY. $1: a name for its log.
 start_x() {
-  local name=$1
-  rm -f "$work/$name.display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/$name.display" 2>"$work/$name.xvfb.log" &
-  pids+=($!)
-  for _ in $(seq 100); do [ -s "$work/$name.display" ] && break; sleep 0.05; done
-  [ -s "$work/$name.display" ] || fail "Xvfb did not start: $(cat "$work/$name.xvfb.log")"
-  export DISPLAY=":$(cat "$work/$name.display")"
-  unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-  export XDG_SESSION_TYPE=x11 LANG=C.UTF-8
+  local name=$1 n
+  for _ in $(seq 10); do
+    n=$(free_display) || fail "no free display number"
+    rm -f "$work/$name.display"
+    Xvfb ":$n" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/$name.display" 2>"$work/$name.xvfb.log" &
+    local server=$!
+    for _ in $(seq 100); do
+      [ -s "$work/$name.display" ] && break
+      kill -0 "$server" 2>/dev/null || break  # the number was taken meanwhile
+      sleep 0.05
+    done
+    if [ -s "$work/$name.display" ]; then
+      pids+=($server)
+      export DISPLAY=":$n"
+      unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+      export XDG_SESSION_TYPE=x11 LANG=C.UTF-8
+      return 0
+    fi
+    kill "$server" 2>/dev/null || true
+  done
+  fail "Xvfb did not start: $(cat "$work/$name.xvfb.log")"
 }
 
 start_openbox() {
   command -v openbox >/dev/null || fail "openbox is not installed"
   openbox --sm-disable >"$work/openbox.log" 2>&1 &
   pids+=($!)
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && return 0
+  # Openbox names itself on the root window early and sets up its desktops and lists later;
+  # a window mapped in between may never be managed, so wait for the lists as well.
+  for _ in $(seq 200); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window &&
+       xprop -root _NET_WORKAREA 2>/dev/null | grep -q "=" &&
+       xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | grep -q "window id"; then
+      sleep 0.2
+      return 0
+    fi
     sleep 0.05
   done
   fail "openbox did not start: $(cat "$work/openbox.log")"

@@ -48,11 +48,17 @@ QIcon CheckMark(int size) {
   return QIcon(glyph);
 }
 
+// The frame around the client area, or none while it is not known. Qt reads it from the X
+// server's window tree, which for a moment during the window manager's reparenting gives
+// offsets that are no frame at all: those count as not known.
 QMargins MarginsOf(const QWidget* window) {
   const QRect frame = window->frameGeometry();
   const QRect client = window->geometry();
-  return QMargins(client.left() - frame.left(), client.top() - frame.top(),
-                  frame.right() - client.right(), frame.bottom() - client.bottom());
+  const QMargins m(client.left() - frame.left(), client.top() - frame.top(),
+                   frame.right() - client.right(), frame.bottom() - client.bottom());
+  for (const int side : {m.left(), m.top(), m.right(), m.bottom()})
+    if (side < 0 || side > 100) return {};
+  return m;
 }
 
 }  // namespace
@@ -215,23 +221,23 @@ void TWhats_new::PlaceOnDesktop() {
   const QMargins margins = FrameMargins();
   placedMargins_ = margins;
   const QSize frame(Scaled(569), Scaled(377));
-  resize(frame.shrunkBy(margins));
   const QScreen* desktop = QGuiApplication::primaryScreen();
-  if (desktop) {
-    const QRect area = desktop->geometry();
-    QPoint corner(area.left() + (area.width() - frame.width()) / 2,
-                  area.top() + (area.height() - frame.height()) / 2);
-    // move() places the frame's corner once Qt knows the frame; before that it places the
-    // client area, so the guessed frame is allowed for here.
-    if (MarginsOf(this).isNull()) corner += QPoint(margins.left(), margins.top());
-    move(corner);
-  }
+  const QRect area = desktop ? desktop->geometry() : QRect(QPoint(), frame);
+  placedFrame_ = QRect(QPoint(area.left() + (area.width() - frame.width()) / 2,
+                              area.top() + (area.height() - frame.height()) / 2),
+                       frame);
+  resize(frame.shrunkBy(margins));
+  // move() places the frame's corner once Qt knows the frame; before that it places the
+  // client area, so the guessed frame is allowed for here.
+  const bool frameKnown = !MarginsOf(this).isNull();
+  move(placedFrame_.topLeft() + (frameKnown ? QPoint() : QPoint(margins.left(), margins.top())));
   placing_ = false;
 }
 
 void TWhats_new::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;
+  placementsLeft_ = 5;
   PlaceOnDesktop();
   BitBtn1->setFocus();
 }
@@ -243,14 +249,21 @@ void TWhats_new::hideEvent(QHideEvent* event) {
 
 bool TWhats_new::event(QEvent* event) {
   const bool handled = QDialog::event(event);
-  // The window manager frames the dialog after it is mapped; once its frame is known, the
-  // frame takes the designed size.
+  // The window manager frames the dialog after it is mapped, and Qt learns the frame at a
+  // moment of its own; until the frame has been seen at its place, each paint or activation
+  // places it again (a few times at most, so that nothing fights a window manager that
+  // insists on a place of its own).
   switch (event->type()) {
     case QEvent::Paint:
     case QEvent::WindowActivate:
     case QEvent::UpdateRequest: {
-      const QMargins own = MarginsOf(this);
-      if (isVisible() && !placing_ && !own.isNull() && own != placedMargins_) PlaceOnDesktop();
+      if (!isVisible() || placing_ || MarginsOf(this).isNull()) break;
+      if (MarginsOf(this) != placedMargins_) {
+        PlaceOnDesktop();
+      } else if (placementsLeft_ > 0) {
+        if (frameGeometry() == placedFrame_) placementsLeft_ = 0;
+        else --placementsLeft_, PlaceOnDesktop();
+      }
       break;
     }
     default:

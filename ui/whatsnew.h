@@ -79,6 +79,8 @@ class TWhats_new : public QDialog {
   double scale_ = 1.0;
   QMargins frameMargins_;   // the frame the window manager drew last time, or a guess
   QMargins placedMargins_;  // what the last placement allowed for
+  QRect placedFrame_;       // where the last placement put the frame
+  int placementsLeft_ = 0;  // corrections left until the frame is seen in place
   bool closingByOk_ = false;
   bool placing_ = false;
 };

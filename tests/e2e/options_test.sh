@@ -63,7 +63,7 @@ start_program openbox
 docking_and_style openbox
 main=$(window_named "Перевод величин")
 # The program's picture is the window's icon (and so the task bar's).
-xprop -id "$main" _NET_WM_ICON | grep -q "Icon (" || fail "the window has no icon"
+has_icon "$main" || fail "the window has no icon"
 
 # "Справка" on the options page (a button that takes no focus): a click at its middle, in
 # the window's own coordinates at 96 pixels per inch.
@@ -74,7 +74,7 @@ expect_frame "$help" "284 233 455 302" "help dialog"
 xprop -id "$help" WM_TRANSIENT_FOR | grep -q "$main" || fail "the help dialog is not transient for the window"
 [ "$(stacking | tail -1)" = "$help" ] || fail "the help dialog is not on top: $(stacking | tr '\n' ' ')"
 [ -n "$shots" ] && import -window root -crop 455x302+284+233 "$shots/help1.png"
-xprop -id "$help" _NET_WM_ICON | grep -q "Icon (" || fail "the help dialog has no icon"
+has_icon "$help" || fail "the help dialog has no icon"
 xdotool key --clearmodifiers Escape
 sleep 0.5
 is_mapped "$help" || fail "Esc closed the help dialog"
@@ -100,6 +100,16 @@ expect_frame "$help" "284 233 455 302" "help dialog reopened"
 xdotool key --clearmodifiers Return
 for _ in $(seq 50); do is_mapped "$help" || break; sleep 0.1; done
 is_mapped "$help" && fail "Enter did not close the reopened help dialog"
+
+# "Цвет программы" just above it: the colour dialog stands above the window too; Esc cancels.
+focus "$main"
+xdotool mousemove --window "$main" 92 37 click 1
+colours=$(window_named "Select Color") || fail "no colour dialog after a click on \"Цвет программы\""
+[ "$(stacking | tail -1)" = "$colours" ] || fail "the colour dialog is not on top: $(stacking | tr '\n' ' ')"
+focus "$colours"
+xdotool key --clearmodifiers Escape
+for _ in $(seq 50); do is_mapped "$colours" || break; sleep 0.1; done
+is_mapped "$colours" && fail "Esc did not cancel the colour dialog"
 
 # An error box from the length page: back to the tabs, Home, Right, Tab to its field, "x".
 focus "$main"

@@ -128,6 +128,16 @@ expect_frame() {
   fail "$3: frame at \"$got\", wanted \"$2\""
 }
 
+# Whether window $1 carries an icon, waiting a moment for it: the program sets its icon once
+# its window is on the screen.
+has_icon() {
+  for _ in $(seq 50); do
+    xprop -id "$1" _NET_WM_ICON 2>/dev/null | grep -q "Icon (" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 is_mapped() { xwininfo -id "$1" 2>/dev/null | grep -q "Map State: IsViewable"; }
 
 # The managed windows from the bottom of the stack to its top.

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QTimer>
+#include <QWindow>
 #include <exception>
 #include <memory>
 
@@ -50,11 +51,24 @@ int main(int argc, char** argv) {
     application.HandleException(error);
     return 0;
   }
-  mainForm->show();
-  // The icon's pictures are decoded once the window is on the screen, not before.
+  // The event loop shows the window in the state the settings restored: a minimised one as
+  // its task-bar button only.
+  const Qt::WindowStates state = mainForm->windowState();
+  if (state & Qt::WindowMinimized) {
+    // An X11 window starts iconic only when it carries the iconic hint before it is first
+    // mapped, and Qt gives it that hint only when the state is set on a native window.
+    mainForm->winId();
+    if (QWindow* window = mainForm->windowHandle()) window->setWindowStates(state);
+    mainForm->showMinimized();
+  } else if (state & Qt::WindowMaximized) mainForm->showMaximized();
+  else mainForm->show();
+  // The icon's pictures are decoded once the window is on the screen, not before. The window
+  // manager draws it small (title bar, task list, window switcher): the larger pictures come
+  // from the desktop entry's icon theme, and sending them all with the window would only cost
+  // start-up time and the X server's memory.
   QTimer::singleShot(0, [] {
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256})
+    for (const int size : {16, 32, 48})
       icon.addFile(QString(":/icons/tarvola-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
   });

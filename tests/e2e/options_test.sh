@@ -17,22 +17,26 @@ shots=${TARVOLA_SCREENSHOT_DIR:-}
 top_frame="0 0 1024 129"
 bottom_frame="0 639 1024 129"
 
-# From the exit button: Tab to the tabs, End to the options page, Tab to the docking list;
-# then each Down picks the next item: "Вверху", "Внизу", "Обычное".
+# With no settings file the window starts docked along the top, "Вверху" chosen. From the
+# exit button: Tab to the tabs, End to the options page, Tab to the docking list; then Down
+# and Up step through its items: "Вверху", "Внизу", "Обычное".
 docking_and_style() {
   local what=$1 win
   win=$(window_named "Перевод величин") || fail "$what: no window: $(cat "$applog")"
+  expect_frame "$win" "$top_frame" "$what: docked along the top at start"
   focus "$win"
   xdotool key --clearmodifiers Tab End Tab
   sleep 0.3
   [ -n "$shots" ] && [ "$what" = "openbox" ] && import -window root -crop 1024x160+0+0 "$shots/options.png"
   xdotool key --clearmodifiers Down
-  expect_frame "$win" "$top_frame" "$what: docked along the top"
-  xdotool key --clearmodifiers Down
   expect_frame "$win" "$bottom_frame" "$what: docked along the bottom"
   xdotool key --clearmodifiers Down
   sleep 0.5
   expect_frame "$win" "$bottom_frame" "$what: freed, it stays where it was docked"
+  xdotool key --clearmodifiers Up Up
+  expect_frame "$win" "$top_frame" "$what: docked along the top again"
+  xdotool key --clearmodifiers Down
+  expect_frame "$win" "$bottom_frame" "$what: docked along the bottom again"
 
   # Tab to the stay-on-top box; Space unticks it and ticks it again. Qt makes a new native
   # window each time, which must come back mapped at the same place.

@@ -1,13 +1,23 @@
 #pragma once
-// The colour-choice dialog of the options page, made only when it is first run so that
-// start-up does not pay for it.
+// The colour-choice dialog of the options page. It keeps its own colour, which each run
+// preselects: black before the first confirmed choice, then the last confirmed colour. The
+// window's colour is never handed to it.
 //
-//   TColorDialog dialog(&window);   dialog.Color() == Qt::black   (before the first choice)
-//   if (dialog.Execute()) window.SetColor(dialog.Color());   // false when cancelled
-// Each run opens with the last confirmed colour preselected.
+//   TColorDialog dialog(&window);   dialog.Color() == clBlack
+//   if (dialog.Execute()) window.SetColorValue(dialog.Color());   // false when cancelled
+//
+// The dialog itself (a modal QColorDialog parented to the owner, so that a window that stays
+// on top never hides it) is run through a replaceable runner, so tests answer it:
+//   TColorDialog::SetRunner([](const QColor& preselected, QWidget*) {
+//     return std::optional<QColor>(QColor(255, 0, 0));   // std::nullopt: the user cancelled
+//   });
 
 #include <QColor>
 #include <QObject>
+#include <functional>
+#include <optional>
+
+#include "core/colour.h"
 
 class QWidget;
 
@@ -17,14 +27,22 @@ class TColorDialog : public QObject {
   Q_OBJECT
  public:
   explicit TColorDialog(QWidget* owner);
-  QColor Color() const { return color_; }
-  void SetColor(const QColor& color) { color_ = color; }
-  // Runs the dialog modally; true when the user confirmed a colour.
+  // Always a plain colour, red + 256 * green + 65536 * blue.
+  TColor Color() const { return color_; }
+  void SetColor(TColor color) { color_ = color; }
+  // Runs the dialog modally with Color() preselected; true when the user confirmed a colour,
+  // which then is Color(). Cancelling keeps Color() as it was.
   bool Execute();
+
+  // Shows the dialog and returns the confirmed colour, or nothing when cancelled.
+  using Runner = std::function<std::optional<QColor>(const QColor& preselected, QWidget* owner)>;
+  // Replaces the runner of every colour dialog; an empty one brings back the real dialog.
+  // Returns the runner it replaced.
+  static Runner SetRunner(Runner runner);
 
  private:
   QWidget* owner_;
-  QColor color_ = Qt::black;
+  TColor color_ = clBlack;
 };
 
 }  // namespace tarvola

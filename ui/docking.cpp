@@ -1,5 +1,5 @@
 // The window's place on the screen: docking along an edge of the work area, staying on
-// top, its bounds as the user sees them (frame included) and its colour.
+// top, its bounds as the user sees them (frame included).
 //
 // Bounds are those of the frame, title bar and borders included, as the settings file keeps
 // them. Qt places the client area, so each placement takes off the frame margins that the
@@ -7,7 +7,6 @@
 // change of them places the window again.
 
 #include <QMoveEvent>
-#include <QPalette>
 #include <QScreen>
 #include <QShowEvent>
 
@@ -115,14 +114,6 @@ void TMainForm::moveEvent(QMoveEvent* event) {
   if (!isVisible() || placing_) return;
   if (FrameMargins() != placedMargins_) ApplyDocking();  // the window manager framed it
   else bounds_ = frameGeometry();                          // the user moved it
-}
-
-QColor TMainForm::Color() const { return palette().color(QPalette::Window); }
-
-void TMainForm::SetColor(const QColor& color) {
-  QPalette p = palette();
-  p.setColor(QPalette::Window, color);
-  setPalette(p);
 }
 
 }  // namespace tarvola

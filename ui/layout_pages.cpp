@@ -165,6 +165,9 @@ void TMainForm::BuildOptionsPage() {
   LabelTr_1 = MakeLabel(page, "LabelTr_1", 260, 15, 36, 16, U("Окно:"), font());
   ComboBoxWstate = MakeList(page, "ComboBoxWstate", 305, 10, 191, 24, font(), "Опции: окно",
                             "Положение окна на экране");
+  ComboBoxWstate->addItems({U("Вверху"), U("Внизу"), U("Обычное")});
+  // The designed text, with no item selected until the settings choose one.
+  ComboBoxWstate->SetItemIndex(-1);
   ComboBoxWstate->setEditText(U("ComboBoxWstate"));
   Check_top = new QCheckBox(U("Поверх остальных"), page);
   Check_top->setObjectName("Check_top");

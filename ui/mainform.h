@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/colour.h"
 #include "ui/colordialog.h"
 #include "ui/combobox.h"
 #include "ui/pagecontrol.h"
@@ -229,7 +230,15 @@ class TMainForm : public QWidget {
   void SetTop(int v);
   void SetWidth(int v);
   void SetHeight(int v);
-  // The window's colour; the pages and the fields painted in their parent's colour follow.
+  // The window's colour as the settings file keeps it (windowcolor.cpp): a plain value or a
+  // system colour, kept exactly as set and painted as the desktop shows it, so clBtnFace
+  // follows the desktop's theme. The pages and the fields painted in their parent's colour
+  // follow it.
+  //   SetColorValue(clBtnFace);  ColorValue() == -2147483633;  Color() == the palette's window
+  //   SetColorValue(FromRgb(255, 0, 0));  Color() == QColor(255, 0, 0)
+  TColor ColorValue() const { return color_; }
+  void SetColorValue(TColor color);
+  // The colour as painted; SetColor sets the plain value of a QColor.
   QColor Color() const;
   void SetColor(const QColor& color);
 
@@ -274,6 +283,8 @@ class TMainForm : public QWidget {
   void PlaceFrame(const QRect& frame);
   void ApplyDocking();
   QMargins FrameMargins() const;
+  // windowcolor.cpp: paints ColorValue() with the application's current palette
+  void PaintColor();
 
   class LabelSizer : public QObject {
    public:
@@ -300,6 +311,8 @@ class TMainForm : public QWidget {
   QRect bounds_;            // the frame's place while the window is hidden
   QMargins placedMargins_;  // the frame margins the last placement allowed for
   bool placing_ = false;
+  TColor color_ = clBtnFace;
+  QObject* schemeWatcher_ = nullptr;  // repaints a system colour when the desktop's scheme changes
 };
 
 // The one main window, set as the very first step of its constructor.

@@ -1,17 +1,281 @@
 #include "ui/whatsnew.h"
 
+#include <QCloseEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "ui/guard.h"
+#include "ui/pagecontrol.h"
+
 namespace tarvola {
 
 TWhats_new* Whats_new = nullptr;
 
-// To be filled with the dialog's pages and its OK button.
-TWhats_new::TWhats_new(QWidget* parent) : QDialog(parent) {
+namespace {
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+// A compiled-in help text: UTF-8 with a line feed after every line, the last one dropped so
+// that no empty line follows the last line.
+QString HelpText(const char* resource) {
+  QFile file(QString::fromLatin1(resource));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QString text = QString::fromUtf8(file.readAll());
+  if (text.endsWith('\n')) text.chop(1);
+  return text;
+}
+
+// The green check mark of the OK button.
+QIcon CheckMark(int size) {
+  QPixmap glyph(size, size);
+  glyph.fill(Qt::transparent);
+  QPainter painter(&glyph);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(QColor(0, 128, 0), std::max(2.0, size / 6.0), Qt::SolidLine, Qt::RoundCap,
+                      Qt::RoundJoin));
+  const QPointF stroke[] = {{size * 0.15, size * 0.55}, {size * 0.4, size * 0.8},
+                            {size * 0.85, size * 0.2}};
+  painter.drawPolyline(stroke, 3);
+  return QIcon(glyph);
+}
+
+// The frame around the client area, or none while it is not known. Qt reads it from the X
+// server's window tree, which for a moment during the window manager's reparenting gives
+// offsets that are no frame at all: those count as not known.
+QMargins MarginsOf(const QWidget* window) {
+  const QRect frame = window->frameGeometry();
+  const QRect client = window->geometry();
+  const QMargins m(client.left() - frame.left(), client.top() - frame.top(),
+                   frame.right() - client.right(), frame.bottom() - client.bottom());
+  for (const int side : {m.left(), m.top(), m.right(), m.bottom()})
+    if (side < 0 || side > 100) return {};
+  return m;
+}
+
+}  // namespace
+
+int TWhats_new::Scaled(int designPixels) const {
+  return static_cast<int>(std::lround(designPixels * scale_));
+}
+
+QFont TWhats_new::DesignFont(const char* face, int pixels, bool bold, bool italic) const {
+  QFont font{QString::fromLatin1(face)};
+  font.setPixelSize(std::max(1, Scaled(pixels)));
+  font.setBold(bold);
+  font.setItalic(italic);
+  return font;
+}
+
+QLabel* TWhats_new::MakeLabel(QWidget* page, const char* name, int left, int top,
+                              const QString& text, const QFont& font) {
+  auto* label = new QLabel(text, page);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setFont(font);
+  label->move(Scaled(left), Scaled(top));
+  label->adjustSize();  // a label takes the size of its text
+  return label;
+}
+
+QPlainTextEdit* TWhats_new::MakeText(TTabSheet* page, const char* name, const char* resource,
+                                     const char* accessibleName) {
+  auto* text = new QPlainTextEdit(page);
+  text->setObjectName(QString::fromLatin1(name));
+  text->setPlainText(HelpText(resource));
+  text->setReadOnly(true);
+  text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // In the page's colour: the page shows through the field.
+  QPalette p = text->palette();
+  p.setBrush(QPalette::Base, Qt::transparent);
+  text->setPalette(p);
+  text->setAccessibleName(U(accessibleName));
+  auto* fill = new QVBoxLayout(page);
+  fill->setContentsMargins(0, 0, 0, 0);
+  fill->addWidget(text);
+  return text;
+}
+
+TWhats_new::TWhats_new(QWidget* owner) : QDialog(owner) {
   Whats_new = this;
   setObjectName("Whats_new");
+  // A title bar with the caption only: no system menu, no minimise, maximise or close button.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setWindowTitle(U("Справка"));
+  scale_ = logicalDpiY() / 120.0;
+  setFont(DesignFont("MS Sans Serif", 13));
+
+  BitBtn1 = new QPushButton(U("OK"), this);
+  BitBtn1->setObjectName("BitBtn1");
+  BitBtn1->setGeometry(Scaled(227), Scaled(310), Scaled(106), Scaled(31));
+  BitBtn1->setIcon(CheckMark(Scaled(18)));
+  BitBtn1->setIconSize(QSize(Scaled(18), Scaled(18)));
+  BitBtn1->setDefault(true);  // Enter presses it
+  BitBtn1->setAccessibleName(U("Справка: OK"));
+
+  PageControl1 = new TPageControl(this);
+  PageControl1->setObjectName("PageControl1");
+  PageControl1->TabStrip()->setAccessibleName(U("Справка: страницы"));
+  TabSheet1 = new TTabSheet("TabSheet1", U("О Программе..."), PageControl1);
+  TabSheet2 = new TTabSheet("TabSheet2", U("Что нового?"), PageControl1);
+  RichEdit1 = MakeText(TabSheet2, "RichEdit1", ":/help/whats_new.txt", "Справка: что нового");
+  TabSheet3 = new TTabSheet("TabSheet3", U("Примечания"), PageControl1);
+  BuildAboutPage();
+  RichEdit2 = MakeText(TabSheet3, "RichEdit2", ":/help/notes.txt", "Справка: примечания");
+  PageControl1->SetActivePage(TabSheet1);
+
+  setTabOrder(BitBtn1, PageControl1->TabStrip());
+  setTabOrder(PageControl1->TabStrip(), RichEdit1);
+  setTabOrder(RichEdit1, RichEdit2);
+
+  GuardedConnect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(BitBtn1); });
+
+  // The designed client area (the frame less the design's borders and title bar); each
+  // showing sizes the frame itself once the window manager's frame is known.
+  resize(Scaled(561), Scaled(343));
 }
 
 TWhats_new::~TWhats_new() {
   if (Whats_new == this) Whats_new = nullptr;
+}
+
+void TWhats_new::BuildAboutPage() {
+  QWidget* page = TabSheet1;
+  Image1 = new QLabel(page);
+  Image1->setObjectName("Image1");
+  Image1->setGeometry(Scaled(25), Scaled(20), Scaled(96), Scaled(91));
+  // Stretched to its frame pixel by pixel, as a small bitmap is.
+  const QPixmap picture(":/images/about.png");
+  Image1->setPixmap(picture.scaled(Image1->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+
+  Label1 = MakeLabel(page, "Label1", 145, 20, U("Tarvola v1.01"),
+                     DesignFont("Arial", 20, false, true));
+  QPalette maroon = Label1->palette();
+  maroon.setColor(QPalette::WindowText, QColor(128, 0, 0));
+  Label1->setPalette(maroon);
+  Label6 = MakeLabel(page, "Label6", 145, 50, U("13142 комбинаций"), font());
+  Label2 = MakeLabel(page, "Label2", 145, 75, U("Разработчики Tarvola"),
+                     DesignFont("MS Sans Serif", 13, true));
+  Label8 = MakeLabel(page, "Label8", 145, 95, U("Сборка: февраль 2002г."), font());
+  // Where to find out more: the project itself, not a person.
+  Label7 = MakeLabel(page, "Label7", 25, 145, U("Исходный код и описание:"), font());
+  Label3 = MakeLabel(page, "Label3", 25, 165, U("файл README.md в исходных текстах проекта"), font());
+  Label4 = MakeLabel(page, "Label4", 25, 195, U("Вопросы и замечания —"), font());
+  Label5 = MakeLabel(page, "Label5", 25, 215, U("в трекере задач проекта"), font());
+}
+
+void TWhats_new::BitBtn1Click(QObject*) {
+  closingByOk_ = true;
+  close();
+  closingByOk_ = false;
+}
+
+void TWhats_new::closeEvent(QCloseEvent* event) {
+  // Without a close button the window manager's close request (Alt+F4) does nothing: OK is
+  // the way out.
+  if (!closingByOk_) {
+    event->ignore();
+    return;
+  }
+  QDialog::closeEvent(event);
+}
+
+void TWhats_new::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  // A window manager that keeps a minimise button on every window (openbox does) would hide
+  // the dialog while the main window waits for it: it stays shown instead.
+  if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
+    QMetaObject::invokeMethod(this, [this] { setWindowState(windowState() & ~Qt::WindowMinimized); },
+                              Qt::QueuedConnection);
+}
+
+void TWhats_new::keyPressEvent(QKeyEvent* event) {
+  // Esc does not close it either; Enter goes on to the default button.
+  if (event->matches(QKeySequence::Cancel) || event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+QMargins TWhats_new::FrameMargins() const {
+  const QMargins own = MarginsOf(this);
+  if (!own.isNull()) return own;
+  if (!frameMargins_.isNull()) return frameMargins_;
+  // Before its first showing the dialog's frame is not known yet: the owner's, drawn by the
+  // same window manager, is the best guess.
+  const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+  return owner && owner->isVisible() ? MarginsOf(owner) : QMargins();
+}
+
+void TWhats_new::PlaceOnDesktop() {
+  placing_ = true;
+  const QMargins margins = FrameMargins();
+  placedMargins_ = margins;
+  const QSize frame(Scaled(569), Scaled(377));
+  const QScreen* desktop = QGuiApplication::primaryScreen();
+  const QRect area = desktop ? desktop->geometry() : QRect(QPoint(), frame);
+  placedFrame_ = QRect(QPoint(area.left() + (area.width() - frame.width()) / 2,
+                              area.top() + (area.height() - frame.height()) / 2),
+                       frame);
+  resize(frame.shrunkBy(margins));
+  // move() places the frame's corner once Qt knows the frame; before that it places the
+  // client area, so the guessed frame is allowed for here.
+  const bool frameKnown = !MarginsOf(this).isNull();
+  move(placedFrame_.topLeft() + (frameKnown ? QPoint() : QPoint(margins.left(), margins.top())));
+  placing_ = false;
+}
+
+void TWhats_new::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (event->spontaneous()) return;
+  placementsLeft_ = 5;
+  PlaceOnDesktop();
+  BitBtn1->setFocus();
+}
+
+void TWhats_new::hideEvent(QHideEvent* event) {
+  if (!MarginsOf(this).isNull()) frameMargins_ = MarginsOf(this);
+  QDialog::hideEvent(event);
+}
+
+bool TWhats_new::event(QEvent* event) {
+  const bool handled = QDialog::event(event);
+  // The window manager frames the dialog after it is mapped, and Qt learns the frame at a
+  // moment of its own; until the frame has been seen at its place, each paint or activation
+  // places it again (a few times at most, so that nothing fights a window manager that
+  // insists on a place of its own).
+  switch (event->type()) {
+    case QEvent::Paint:
+    case QEvent::WindowActivate:
+    case QEvent::UpdateRequest: {
+      if (!isVisible() || placing_ || MarginsOf(this).isNull()) break;
+      if (MarginsOf(this) != placedMargins_) {
+        PlaceOnDesktop();
+      } else if (placementsLeft_ > 0) {
+        if (frameGeometry() == placedFrame_) placementsLeft_ = 0;
+        else --placementsLeft_, PlaceOnDesktop();
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return handled;
+}
+
+void TWhats_new::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  // Aligned to the top: the page control takes the full width and keeps its height.
+  PageControl1->setGeometry(0, 0, width(), Scaled(296));
 }
 
 }  // namespace tarvola

@@ -1,16 +1,88 @@
 #pragma once
-// The help dialog: about, version notes and input examples. It is made once at start-up,
-// after the main window, and only hidden between showings.
+// The help dialog "Справка": an about page, the version notes ("Что нового?") and notes on
+// entering numbers with examples ("Примечания"). It is made once at start-up, after the main
+// window and parented to it (so a main window that stays on top never hides it), and it is
+// only hidden between showings: each showing reopens on the page it was closed on, with the
+// texts scrolled where they were.
+//
+//   TWhats_new dialog(MainForm);   // Whats_new == &dialog, objectName "Whats_new"
+//   dialog.exec();                 // modal; OK (or Enter) is the only way to close it:
+//                                  // it has no title-bar buttons and Esc does nothing
+//   dialog.RichEdit1->toPlainText().split('\n')[0] == "v 1.00"
+//
+// Controls carry their layout names as objectNames (BitBtn1, PageControl1, TabSheet1..3,
+// RichEdit1, RichEdit2, Image1, Label1..Label8). The layout is designed at 120 pixels per
+// inch and scaled to the screen's density; the frame, title bar included, is 569 x 377
+// design pixels, centred on the desktop.
 
 #include <QDialog>
+#include <QMargins>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
 
 namespace tarvola {
+
+class TPageControl;
+class TTabSheet;
 
 class TWhats_new : public QDialog {
   Q_OBJECT
  public:
-  explicit TWhats_new(QWidget* parent = nullptr);
+  explicit TWhats_new(QWidget* owner = nullptr);
   ~TWhats_new() override;
+
+  // The controls, in their layout's order.
+  QPushButton* BitBtn1 = nullptr;
+  TPageControl* PageControl1 = nullptr;
+  TTabSheet* TabSheet1 = nullptr;
+  TTabSheet* TabSheet2 = nullptr;
+  QPlainTextEdit* RichEdit1 = nullptr;
+  TTabSheet* TabSheet3 = nullptr;
+  QLabel* Image1 = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Label4 = nullptr;
+  QLabel* Label5 = nullptr;
+  QLabel* Label6 = nullptr;
+  QLabel* Label7 = nullptr;
+  QLabel* Label8 = nullptr;
+  QPlainTextEdit* RichEdit2 = nullptr;
+
+  // OK: closes the dialog, which ends its modal showing.
+  void BitBtn1Click(QObject* Sender);
+
+  double LayoutScale() const { return scale_; }
+
+ protected:
+  bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  int Scaled(int designPixels) const;
+  QFont DesignFont(const char* face, int pixels, bool bold = false, bool italic = false) const;
+  QLabel* MakeLabel(QWidget* page, const char* name, int left, int top, const QString& text,
+                    const QFont& font);
+  QPlainTextEdit* MakeText(TTabSheet* page, const char* name, const char* resource,
+                           const char* accessibleName);
+  void BuildAboutPage();
+  QMargins FrameMargins() const;
+  void PlaceOnDesktop();
+
+  double scale_ = 1.0;
+  QMargins frameMargins_;   // the frame the window manager drew last time, or a guess
+  QMargins placedMargins_;  // what the last placement allowed for
+  QRect placedFrame_;       // where the last placement put the frame
+  int placementsLeft_ = 0;  // corrections left until the frame is seen in place
+  bool closingByOk_ = false;
+  bool placing_ = false;
 };
 
 // The dialog's one instance, null outside its lifetime.

@@ -164,6 +164,7 @@ void TMainForm::BuildOptionsPage() {
   ComboBoxWstate = MakeList(page, "ComboBoxWstate", 305, 10, 191, 24, font(), "Опции: окно",
                             "Положение окна на экране");
   ComboBoxWstate->setEditText(U("ComboBoxWstate"));
+  LabelTr_1->setBuddy(ComboBoxWstate);  // "Окно:" labels the list for a screen reader
   Check_top = new QCheckBox(U("Поверх остальных"), page);
   Check_top->setObjectName("Check_top");
   Place(Check_top, 305, 45, 176, 16);

@@ -84,12 +84,19 @@ def Text(node):
     return text.getText(0, text.characterCount)
 
 
+def State(node):
+    # The bus library keeps a control's states from the events it saw; a page hidden or
+    # shown need not send one for each control on it, so ask the program afresh.
+    node.clear_cache()
+    return node.getState()
+
+
 def Showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
+    return State(node).contains(pyatspi.STATE_SHOWING)
 
 
 def Focused(node):
-    return node.getState().contains(pyatspi.STATE_FOCUSED)
+    return State(node).contains(pyatspi.STATE_FOCUSED)
 
 
 def Extents(node):

@@ -34,21 +34,17 @@ xsession_in_dbus() {
   exec 2>&3 3>&-
 }
 
-# The accessibility bus and its registry, as a desktop session starts them.
+# The accessibility bus (at-spi-bus-launcher, from at-spi2-core) started as a desktop session
+# starts it: asked for on the session bus, which launches it and ends it with the session;
+# the bus starts the registry (at-spi2-registryd) when the program first registers.
 xsession_start_atspi() {
-  local launcher
-  for launcher in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
-    [ -x "$launcher" ] && break
+  local address=""
+  for _ in $(seq 50); do
+    address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+      org.a11y.Bus.GetAddress 2>/dev/null) && [ -n "$address" ] && return 0
+    sleep 0.1
   done
-  [ -x "$launcher" ] || fail "no at-spi-bus-launcher (package at-spi2-core)"
-  "$launcher" --launch-immediately >"$work/atspi.log" 2>&1 &
-  pids+=($!)
-  for _ in $(seq 100); do
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-      >/dev/null 2>&1 && return 0
-    sleep 0.05
-  done
-  fail "the accessibility bus did not start: $(cat "$work/atspi.log")"
+  fail "the accessibility bus did not start (package at-spi2-core)"
 }
 
 xsession_start() {
@@ -76,6 +72,10 @@ xsession_start() {
     done
   fi
   xsession_start_atspi
+  # Russian beside the US layout, before the program reads the keymap, so that Cyrillic
+  # letters are typed through keys of their own: an input tool that rebinds a spare key for
+  # a character the keymap lacks makes the program re-read the keymap mid-stream.
+  setxkbmap -layout us,ru 2>"$work/setxkbmap.log" || fail "setxkbmap: $(cat "$work/setxkbmap.log")"
 
   # Qt speaks to the accessibility bus only when a screen reader asks for it, or when told to.
   (cd "$work" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec ./Tarvola) >"$work/tarvola.log" 2>&1 &

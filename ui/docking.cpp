@@ -36,6 +36,9 @@ void TMainForm::PlaceFrame(const QRect& frame) {
 }
 
 void TMainForm::ApplyDocking() {
+  // A maximised window fills the screen and a minimised one is its task-bar button; the
+  // docked or free place is the restored one (moving a minimised window would restore it).
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
   if (align_ == alNone) {
     PlaceFrame(bounds_);
     return;

@@ -1,16 +1,24 @@
-// The window's settings: applied from the settings file at creation, written on closing.
-// To be filled: reading and writing Tarvola.INI. Until then the window takes the defaults
-// that an empty settings file gives.
+// The window's settings: read from Tarvola.INI beside the executable as the first step of
+// FormCreate, written back when the window closes (ui/settings_adapter.h maps the keys).
+//
+// An error while writing ("Unable to write to /opt/t/Tarvola.INI") leaves FormClose to the
+// guard of closeEvent, which reports it and lets the window close all the same: a settings
+// file that cannot be written never traps the user in a window that cannot be closed.
 
+#include "settings/window_settings.h"
 #include "ui/mainform.h"
+#include "ui/settings_adapter.h"
 
 namespace tarvola {
 
 void TMainForm::LoadSettings() {
-  SetBounds(0, 0, 777, 129);
-  SetAlign(alTop);
+  FormSettings window(*this);
+  tarvola::LoadSettings(window, SettingsFilePath());
 }
 
-void TMainForm::FormClose(QObject*, TCloseAction&) {}
+void TMainForm::FormClose(QObject*, TCloseAction&) {
+  FormSettings window(*this);
+  SaveSettings(window, SettingsFilePath());
+}
 
 }  // namespace tarvola

@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include "ui/charcase.h"
 #include "ui/combobox.h"
 #include "ui/mainform.h"
 #include "ui/pagecontrol.h"
@@ -142,6 +143,7 @@ void TMainForm::BuildRomanPage() {
   Edit_rim = MakeResult(page, "Edit_rim", 155, 5, 376, 28, 17, "Римские: римское число, результат");
   Label6 = MakeLabel(page, "Label6", 535, 15, 31, 16, U("рим."), window);
   Edit_rim_is = MakeEdit(page, "Edit_rim_is", 10, 40, 311, 28, 17, "Римские: римское число до 10000");
+  SetUpperCase(Edit_rim_is);
   Label7 = MakeLabel(page, "Label7", 325, 50, 107, 16, U("рим. (до 10000) ="), window);
   Edit_arab_res = MakeResult(page, "Edit_arab_res", 450, 40, 81, 28, 17,
                              "Римские: арабское число, результат");

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QTimer>
+#include <QWindow>
 #include <exception>
 #include <memory>
 
@@ -50,7 +51,17 @@ int main(int argc, char** argv) {
     application.HandleException(error);
     return 0;
   }
-  mainForm->show();
+  // The event loop shows the window in the state the settings restored: a minimised one as
+  // its task-bar button only.
+  const Qt::WindowStates state = mainForm->windowState();
+  if (state & Qt::WindowMinimized) {
+    // An X11 window starts iconic only when it carries the iconic hint before it is first
+    // mapped, and Qt gives it that hint only when the state is set on a native window.
+    mainForm->winId();
+    if (QWindow* window = mainForm->windowHandle()) window->setWindowStates(state);
+    mainForm->showMinimized();
+  } else if (state & Qt::WindowMaximized) mainForm->showMaximized();
+  else mainForm->show();
   // The icon's pictures are decoded once the window is on the screen, not before.
   QTimer::singleShot(0, [] {
     QIcon icon;

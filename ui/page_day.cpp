@@ -1,15 +1,96 @@
-// The day page: the date line written at creation, the clock and the stopwatch.
-// To be filled: the date line, the clock's first text, the stopwatch and the timer tick.
+// The day page: the date line written once at creation, the clock and the stopwatch, both
+// driven by the one-second Timer1 whatever page shows.
 
+#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
+
+#include "core/daytext.h"
+#include "ui/clock.h"
 #include "ui/mainform.h"
+#include "ui/timetext.h"
 
 namespace tarvola {
 
-void TMainForm::FillDateLine() {}
-void TMainForm::StartDayClock() { StopwatchRunning = 0; }
+namespace {
 
-void TMainForm::Button2Click(QObject*) {}
+// The width a line edit leaves for its text: inside the frame, less the edit's own margin of
+// two pixels a side and one for the cursor.
+int TextRoom(const QLineEdit* edit) {
+  QStyleOptionFrame option;
+  option.initFrom(edit);
+  option.rect = edit->rect();
+  option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+  const QRect contents =
+      edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+  const QMargins margins = edit->textMargins();
+  return contents.width() - margins.left() - margins.right() - 5;
+}
+
+// The clock's field is drawn for the home form, "23:59:59". A form with a marker
+// ("10:58:58 PM") is wider: its type is made smaller until the widest text of that form
+// fits, so no digit is ever cut off. Sized for the widest text, not the current one, so
+// the clock does not change size as the hours go by.
+void FitClockFont(QLineEdit* clock, QFont font, const LongTimeForm& form) {
+  QStringList widest;
+  for (const int hours : {10, 22})
+    widest << QString::fromStdString(TimeText(TimeOfDayFraction(hours, 58, 58, 0), form));
+  const int room = TextRoom(clock);
+  auto width = [&widest](const QFont& candidate) {
+    const QFontMetrics metrics(candidate);
+    int widestAdvance = 0;
+    for (const QString& text : widest)
+      widestAdvance = std::max(widestAdvance, metrics.horizontalAdvance(text));
+    return widestAdvance;
+  };
+  while (font.pixelSize() > 8 && width(font) > room) font.setPixelSize(font.pixelSize() - 1);
+  if (clock->font() != font) clock->setFont(font);
+}
+
+// The time of day in the locale's long time form, in type that fits the field.
+void WriteClock(QLineEdit* clock, const QFont& designFont, const QLocale& locale) {
+  const LongTimeForm form = LongTimeFormOf(locale);
+  FitClockFont(clock, designFont, form);
+  clock->setText(QString::fromStdString(TimeText(Time(), form)));
+}
+
+}  // namespace
+
+void TMainForm::FillDateLine() {
+  // One reading of the date serves both fields, so they never tell two different days.
+  const QDate today = Date();
+  Edit_date->setText(
+      QString::fromStdString(DateLineText(today.year(), today.month(), today.day())));
+  const std::string shortDate = DateToStr(today, Locale()).toStdString();
+  Edit_week->setText(QString::fromStdString(
+      WeekLineText(shortDate, DayOfWeek(today.year(), today.month(), today.day()))));
+}
+
+void TMainForm::StartDayClock() {
+  // The clock is right before the first tick: the design-time "88:88:88" is never seen.
+  WriteClock(EditTr_time, DesignFont("MS Serif", 40), Locale());
+  StopwatchRunning = 0;
+}
+
+
+
+void TMainForm::Button2Click(QObject*) {
+  // The display keeps its old text until the next tick.
+  StopwatchRunning = 1;
+  StopwatchStart = Time();
+}
+
 void TMainForm::timerstart1Click(QObject* Sender) { Button2Click(Sender); }
-void TMainForm::Timer1Timer(QObject*) {}
+
+void TMainForm::Timer1Timer(QObject*) {
+  WriteClock(EditTr_time, DesignFont("MS Serif", 40), Locale());
+  if (StopwatchRunning == 1) {
+    StopwatchNow = Time();
+    Timer->setText(QString::fromStdString(ElapsedText(StopwatchStart, StopwatchNow)));
+  } else {
+    Timer->setText(QStringLiteral("0:00:00"));
+  }
+}
 
 }  // namespace tarvola

@@ -1,10 +1,32 @@
 // The rounding control: the button that toggles rounding, the number of places, and the
 // refresh of every page that formats with RoundFormat.
-// To be filled: BitBtn2Click and Okrugl_doChange; RecalcAll already runs the pages in order.
+//
+// Rounding is on exactly when Okrugl_do is shown, exactly when BitBtn2's caption is bold and
+// exactly when RoundFormat is not empty. Each handler sets the whole state first and only
+// then refreshes the pages, so an error in one recompute (which ends the refresh, leaving the
+// later pages in the old style) finds the state already complete.
+
+#include <QFont>
+#include <algorithm>
+#include <string>
 
 #include "ui/mainform.h"
 
 namespace tarvola {
+
+namespace {
+
+// The caption's style: bold alone, or no style at all.
+void SetCaptionBold(TBitBtn* button, bool bold) {
+  QFont font = button->font();
+  font.setBold(bold);
+  font.setItalic(false);
+  font.setUnderline(false);
+  font.setStrikeOut(false);
+  button->setFont(font);
+}
+
+}  // namespace
 
 void TMainForm::RecalcAll() {
   RecalcDmsToRad();
@@ -16,7 +38,27 @@ void TMainForm::RecalcAll() {
   RecalcProportion();
 }
 
-void TMainForm::BitBtn2Click(QObject*) {}
-void TMainForm::Okrugl_doChange(QObject*) {}
+void TMainForm::BitBtn2Click(QObject*) {
+  if (Okrugl_do->Visible()) {
+    SetCaptionBold(BitBtn2, false);
+    Okrugl_do->hide();
+    RoundFormat.clear();
+    RecalcAll();
+  } else {
+    SetCaptionBold(BitBtn2, true);
+    Okrugl_do->show();
+    // Called directly, so its error reaches the same guard as this click.
+    Okrugl_doChange(Okrugl_do);
+  }
+}
+
+// Runs on every change of the places, shown or hidden: the settings set the places before
+// they switch rounding on or off. The spin edit's value is always inside its range while
+// the user types beyond it; the clamp keeps the format within 17 places whatever holds it.
+void TMainForm::Okrugl_doChange(QObject*) {
+  const int places = std::clamp(Okrugl_do->Value(), 0, Okrugl_do->MaxValue());
+  RoundFormat = "0." + std::string(static_cast<std::size_t>(places), '#');
+  RecalcAll();
+}
 
 }  // namespace tarvola

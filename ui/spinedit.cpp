@@ -1,13 +1,43 @@
 #include "ui/spinedit.h"
 
+#include <QKeyEvent>
+#include <QLocale>
+#include <algorithm>
+#include <string>
+
+#include "settings/window_settings.h"
+
 namespace tarvola {
 
 TSpinEdit::TSpinEdit(QWidget* parent) : QSpinBox(parent) {
+  setLocale(QLocale::c());  // plain ASCII digits whatever the user's region
   setRange(0, 17);
   setSingleStep(1);
   setValue(15);
   setKeyboardTracking(true);  // typing changes the value keystroke by keystroke
   connect(this, &QSpinBox::valueChanged, this, [this] { emit Change(); });
+}
+
+int TSpinEdit::valueFromText(const QString& text) const {
+  // The same reading as the settings save uses, so the places shown and saved agree.
+  const std::string utf8 = text.toStdString();
+  return std::clamp(SpinTextValue(utf8), minimum(), maximum());
+}
+
+QString TSpinEdit::textFromValue(int value) const { return QString::number(value); }
+
+QValidator::State TSpinEdit::validate(QString&, int&) const {
+  // Every text is accepted as typed; valueFromText gives it its value.
+  return QValidator::Acceptable;
+}
+
+void TSpinEdit::keyPressEvent(QKeyEvent* event) {
+  // The spin box would bring the text into range on Enter; here only leaving the field does.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    event->ignore();
+    return;
+  }
+  QSpinBox::keyPressEvent(event);
 }
 
 }  // namespace tarvola

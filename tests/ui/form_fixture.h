@@ -1,24 +1,36 @@
 #pragma once
 // A fresh main window per test, with the decimal comma and boxes that are recorded instead
-// of shown. The application object lives for the whole suite.
+// of shown. The application object lives for the whole suite. Each window keeps its settings
+// in a folder of its own, empty unless the test gives the text of Tarvola.INI, so every test
+// starts from the defaults and what one test's close writes never reaches the next.
 
+#include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ui/application.h"
 #include "ui/combobox.h"
 #include "ui/mainform.h"
 #include "ui/messageboxes.h"
+#include "ui/settings_adapter.h"
 
 namespace tarvola::testing {
 
 class FormFixture {
  public:
-  FormFixture() {
+  explicit FormFixture(const std::optional<QByteArray>& settingsFile = std::nullopt) {
     static TApplication application("Tarvola");
+    settingsPath_ = settingsDir_.filePath("Tarvola.INI");
+    if (settingsFile) {
+      QFile file(settingsPath_);
+      if (file.open(QIODevice::WriteOnly)) file.write(*settingsFile);
+    }
+    SetSettingsFilePath(settingsPath_.toStdString());
     auto boxes = std::make_unique<RecordingBoxes>();
     boxes_ = boxes.get();
     Application->SetBoxes(std::move(boxes));
@@ -29,10 +41,13 @@ class FormFixture {
   ~FormFixture() {
     form_.reset();
     Application->SetBoxes(std::make_unique<RecordingBoxes>());
+    SetSettingsFilePath({});
   }
 
   TMainForm& Form() { return *form_; }
   RecordingBoxes& Boxes() { return *boxes_; }
+  // Where this window reads and writes its settings.
+  const QString& SettingsPath() const { return settingsPath_; }
 
   // What the user does with a list: a pick from its drop-down, or typing into its text.
   static void Pick(TComboBox* list, int index) {
@@ -45,6 +60,8 @@ class FormFixture {
   }
 
  private:
+  QTemporaryDir settingsDir_;
+  QString settingsPath_;
   RecordingBoxes* boxes_ = nullptr;
   std::unique_ptr<TMainForm> form_;
 };

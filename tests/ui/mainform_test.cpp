@@ -224,7 +224,7 @@ class MainFormTest : public QObject {
     for (const char* name : names) QVERIFY2(form().findChild<QWidget*>(name), name);
     for (const char* name : {"N21", "timerstart1", "Timer1", "ColorDialogTr", "MainMenu1"})
       QVERIFY2(form().findChild<QObject*>(name), name);
-    QCOMPARE(form().EditTr_time->text(), QString("88:88:88"));
+    QVERIFY(form().EditTr_time->text() != QString("88:88:88"));  // the clock is written at once
     QCOMPARE(form().Timer->text(), QString("0:00:00"));
     QVERIFY(form().Check_top->isChecked());
   }

@@ -6,15 +6,18 @@
 #   bash tests/e2e/accessibility_test.sh path/to/Tarvola
 set -euo pipefail
 
+exe=$(readlink -f "$1")
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/lib/xsession.sh"
-xsession_in_dbus "$@"
-[ -x /usr/bin/python3 ] && /usr/bin/python3 -c "import pyatspi" 2>/dev/null ||
-  fail "no pyatspi for /usr/bin/python3 (package python3-pyatspi)"
+source "$here/lib/x_session.sh"
+source "$here/lib/atspi_session.sh"
+run_in_own_dbus "$@"
 read_atspi() { /usr/bin/python3 "$here/atspi_read.py" "$@"; }
 
-xsession_start "$1"
-sleep 0.3
+start_xvfb 1024x768
+start_openbox || true
+start_atspi_bus
+start_tarvola "$exe"
+focus_window
 
 # The length page: the tab strip takes the focus and Right moves from the angles page to it;
 # its input field shows once the page does.
@@ -37,5 +40,5 @@ read_atspi wait-text "Длина: результат" "5000" || fail "5 km is no
 [ "$(read_atspi list-name "$first")" = "км." ] || fail "the first length list does not read \"км.\""
 
 kill -0 "$app" 2>/dev/null || fail "the program ended: $(cat "$work/tarvola.log")"
-xsession_close_with_esc
+close_and_wait Escape
 echo "PASS"

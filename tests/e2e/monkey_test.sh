@@ -9,17 +9,21 @@
 #                                                      a picture of the end)
 set -euo pipefail
 
+exe=$(readlink -f "$1")
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/lib/xsession.sh"
-xsession_in_dbus "$@"
-[ -x /usr/bin/python3 ] && /usr/bin/python3 -c "import pyatspi" 2>/dev/null ||
-  fail "no pyatspi for /usr/bin/python3 (package python3-pyatspi)"
+source "$here/lib/x_session.sh"
+source "$here/lib/atspi_session.sh"
+run_in_own_dbus "$@"
 
-xsession_start "$1"
-sleep 0.3
+start_xvfb 1024x768
+start_openbox || fail "the monkey needs openbox: a window manager gives the boxes their focus"
+add_russian_layout
+start_atspi_bus
+start_tarvola "$exe"
+focus_window
 
 rc=0
-timeout 240 /usr/bin/python3 ${MONKEY_PROFILE:+-m cProfile -s cumtime} "$here/monkey.py" "$app" "$win" "$work/monkey.log" || rc=$?
+timeout 240 /usr/bin/python3 "$here/monkey.py" "$app" "$win" "$work/monkey.log" || rc=$?
 if [ "$rc" -ne 0 ]; then
   echo "--- the last events:" >&2
   tail -n 30 "$work/monkey.log" >&2 || true
@@ -40,9 +44,9 @@ wait "$app" || rc=$?
 [ "$rc" -eq 0 ] || fail "exit code $rc: $(cat "$work/tarvola.log")"
 
 # The settings file: the section and the 21 keys, each once, lines ending in CR LF.
-ini="$work/Tarvola.INI"
-if [ -f "$ini" ]; then
-  /usr/bin/python3 - "$ini" <<'EOF' || fail "malformed settings file: $(cat -A "$ini")"
+ini="$work/app/Tarvola.INI"
+[ -f "$ini" ] || fail "no settings file beside the program"
+/usr/bin/python3 - "$ini" <<'EOF' || fail "malformed settings file: $(cat -A "$ini")"
 import re, sys
 data = open(sys.argv[1], "rb").read()
 assert data.endswith(b"\r\n") and data.count(b"\n") == data.count(b"\r\n"), "lines must end in CR LF"
@@ -58,7 +62,4 @@ for line in lines[1:]:
     pattern = r"TabSheet[1-9]" if key == "page" else r"-?\d+"
     assert re.fullmatch(pattern, value), "%s=%r" % (key, value)
 EOF
-else
-  echo "NOTE: no settings file was written (the window does not save its settings yet)"
-fi
 echo "PASS"

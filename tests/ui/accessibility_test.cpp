@@ -120,7 +120,9 @@ class AccessibilityTest : public QObject {
       QVERIFY2(!description.isEmpty(), qPrintable(list->objectName() + " has no description"));
       owners[description] << list->objectName();
 #ifdef Q_OS_UNIX
-      QCOMPARE(iface->text(QAccessible::Name), list->currentText());
+      // The accessible name stands in only while the list has no text at all.
+      const QString shown = list->currentText();
+      QCOMPARE(iface->text(QAccessible::Name), shown.isEmpty() ? list->accessibleName() : shown);
 #endif
       QAccessibleInterface* text = QAccessible::queryAccessibleInterface(list->lineEdit());
       QVERIFY(text);

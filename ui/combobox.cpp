@@ -1,13 +1,35 @@
 #include "ui/combobox.h"
 
+#include <QCompleter>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalBlocker>
 
 namespace tarvola {
 
+namespace {
+
+// Qt gives an editable list's text part a completer of its own unless it has one already: one
+// built on the list's model, for every list, only to be dropped at once since the lists do not
+// complete. One idle completer, never used, stands in for all of them while they are made.
+QCompleter* StandInCompleter() {
+  static QPointer<QCompleter> standIn;
+  if (!standIn) standIn = new QCompleter(QCoreApplication::instance());
+  return standIn;
+}
+
+}  // namespace
+
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
-  setEditable(true);
+  // Editable through a text part made here rather than by setEditable(true): that would also
+  // build the drop-down at once and a completer; the drop-down is built the first time it opens,
+  // for an editable list, as it is after setEditable.
+  auto* edit = new QLineEdit(this);
+  edit->setPalette(palette());
+  edit->setCompleter(StandInCompleter());
+  setLineEdit(edit);
   setInsertPolicy(QComboBox::NoInsert);
   setCompleter(nullptr);
   setMaxVisibleItems(24);

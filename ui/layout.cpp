@@ -17,6 +17,7 @@
 
 #include "ui/colordialog.h"
 #include "ui/combobox.h"
+#include "ui/fonts.h"
 #include "ui/mainform.h"
 #include "ui/pagecontrol.h"
 #include "ui/spinedit.h"
@@ -32,7 +33,8 @@ void TMainForm::Place(QWidget* widget, int left, int top, int width, int height)
 }
 
 QFont TMainForm::DesignFont(const char* face, int pixels, bool bold, bool italic) const {
-  QFont font{QString::fromLatin1(face)};
+  // The installed face by its own name: see ui/fonts.h for why not the designed one.
+  QFont font{InstalledFamily(face)};
   font.setPixelSize(std::max(1, Scaled(pixels)));
   font.setBold(bold);
   font.setItalic(italic);
@@ -64,12 +66,36 @@ bool TMainForm::LabelSizer::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
+void TMainForm::FontOnShow::Set(QWidget* widget, const QFont& font) {
+  if (widget->isVisible() || widget->testAttribute(Qt::WA_SetFont)) {
+    widget->setFont(font);
+    return;
+  }
+  if (!pending_.contains(widget)) widget->installEventFilter(this);
+  pending_.insert(widget, font);
+}
+
+bool TMainForm::FontOnShow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show) {
+    watched->removeEventFilter(this);
+    auto* widget = static_cast<QWidget*>(watched);
+    const auto it = pending_.constFind(watched);
+    if (it != pending_.constEnd()) {
+      const QFont font = *it;
+      pending_.erase(it);
+      // A face the program set meanwhile (the clock fitting its type) is the one to keep.
+      if (!widget->testAttribute(Qt::WA_SetFont)) widget->setFont(font);
+    }
+  }
+  return false;
+}
+
 TEdit* TMainForm::MakeEdit(QWidget* page, const char* name, int left, int top, int width,
                            int height, int fontPixels, const char* accessibleName) {
   auto* edit = new QLineEdit(page);
   edit->setObjectName(QString::fromLatin1(name));
   Place(edit, left, top, width, height);
-  edit->setFont(DesignFont("MS Sans Serif", fontPixels));
+  fontOnShow_.Set(edit, DesignFont("MS Sans Serif", fontPixels));
   edit->setAccessibleName(QString::fromUtf8(accessibleName));
   return edit;
 }
@@ -99,7 +125,9 @@ TComboBox* TMainForm::MakeList(QWidget* page, const char* name, int left, int to
                                const char* description) {
   auto* list = new TComboBox(page);
   list->setObjectName(QString::fromLatin1(name));
-  list->setFont(font);
+  // The page's own face is inherited rather than set: setting any face on a list builds its
+  // drop-down at once.
+  if (font != page->font()) list->setFont(font);
   Place(list, left, top, width, height);
   list->setAccessibleName(QString::fromUtf8(accessibleName));
   list->setAccessibleDescription(QString::fromUtf8(description));

@@ -110,7 +110,7 @@ void TMainForm::BuildDayPage() {
                        DesignFont("Arial", 20, false, true));
   SetTextColor(LabelTr1, kNavy);
   Edit_date = MakeEdit(page, "Edit_date", 95, 5, 166, 27, 17, "День: сегодня");
-  Edit_date->setFont(DesignFont("Arial", 17, true));
+  fontOnShow_.Set(Edit_date, DesignFont("Arial", 17, true));
   Edit_date->setPalette([&] {
     QPalette p = Edit_date->palette();
     p.setBrush(QPalette::Base, Qt::transparent);
@@ -131,7 +131,7 @@ void TMainForm::BuildDayPage() {
     return p;
   }());
   Timer = MakeResult(page, "Timer", 465, 35, 91, 26, 17, "День: секундомер");
-  Timer->setFont(DesignFont("OCR A Extended", 17));
+  fontOnShow_.Set(Timer, DesignFont("OCR A Extended", 17));
   Timer->setText(U("0:00:00"));
 }
 

@@ -62,10 +62,13 @@ int main(int argc, char** argv) {
     mainForm->showMinimized();
   } else if (state & Qt::WindowMaximized) mainForm->showMaximized();
   else mainForm->show();
-  // The icon's pictures are decoded once the window is on the screen, not before.
+  // The icon's pictures are decoded once the window is on the screen, not before. The window
+  // manager draws it small (title bar, task list, window switcher): the larger pictures come
+  // from the desktop entry's icon theme, and sending them all with the window would only cost
+  // start-up time and the X server's memory.
   QTimer::singleShot(0, [] {
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256})
+    for (const int size : {16, 32, 48})
       icon.addFile(QString(":/icons/tarvola-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
   });

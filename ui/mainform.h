@@ -15,6 +15,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFont>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -278,6 +280,18 @@ class TMainForm : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
   };
   LabelSizer labelSizer_;
+  // Gives a field its own face when it first shows: a field lays its text out, loading the
+  // face, as soon as it gets one, so start-up would load the faces of every page. A face set
+  // on the field directly in the meantime wins.
+  class FontOnShow : public QObject {
+   public:
+    void Set(QWidget* widget, const QFont& font);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+   private:
+    QHash<QObject*, QFont> pending_;
+  };
+  FontOnShow fontOnShow_;
   double scale_ = 1.0;
   char decimalSeparator_ = '.';
   QLocale locale_;

@@ -13,6 +13,10 @@ run_in_own_dbus() {
     return 0
   fi
   export ATSPI_SESSION_BUS=1
+  # The accessibility bus puts its socket in the user's runtime folder (or ~/.cache when
+  # there is none): a folder of the test's own keeps tests running side by side apart.
+  export XDG_RUNTIME_DIR="$work/runtime"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
   local rc=0
   dbus-run-session -- bash "$0" "$@" 4>&2 2>"$work/dbus.log" || rc=$?
   [ "$rc" -eq 0 ] || cat "$work/dbus.log" >&2

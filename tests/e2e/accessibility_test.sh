@@ -13,10 +13,10 @@ source "$here/lib/atspi_session.sh"
 run_in_own_dbus "$@"
 read_atspi() { /usr/bin/python3 "$here/atspi_read.py" "$@"; }
 
-start_xvfb 1024x768
+start_xvfb
 start_openbox || true
 start_atspi_bus
-start_tarvola "$exe"
+start_tarvola
 focus_window
 
 # The length page: the tab strip takes the focus and Right moves from the angles page to it;
@@ -39,6 +39,6 @@ xdotool key --clearmodifiers Down
 read_atspi wait-text "Длина: результат" "5000" || fail "5 km is not read as 5000 m"
 [ "$(read_atspi list-name "$first")" = "км." ] || fail "the first length list does not read \"км.\""
 
-kill -0 "$app" 2>/dev/null || fail "the program ended: $(cat "$work/tarvola.log")"
+program_running || fail "the program ended"
 close_and_wait Escape
 echo "PASS"

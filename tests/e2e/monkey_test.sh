@@ -15,11 +15,11 @@ source "$here/lib/x_session.sh"
 source "$here/lib/atspi_session.sh"
 run_in_own_dbus "$@"
 
-start_xvfb 1024x768
+start_xvfb
 start_openbox || fail "the monkey needs openbox: a window manager gives the boxes their focus"
 add_russian_layout
 start_atspi_bus
-start_tarvola "$exe"
+start_tarvola
 focus_window
 
 rc=0
@@ -28,7 +28,7 @@ if [ "$rc" -ne 0 ]; then
   echo "--- the last events:" >&2
   tail -n 30 "$work/monkey.log" >&2 || true
   echo "--- the program's output:" >&2
-  cat "$work/tarvola.log" >&2
+  cat "$applog" >&2
   if ! kill -0 "$app" 2>/dev/null; then
     status=0
     wait "$app" || status=$?
@@ -41,7 +41,7 @@ fi
 # The monkey's last Esc has closed the window.
 rc=0
 wait "$app" || rc=$?
-[ "$rc" -eq 0 ] || fail "exit code $rc: $(cat "$work/tarvola.log")"
+[ "$rc" -eq 0 ] || fail "exit code $rc: $(cat "$applog")"
 
 # The settings file: the section and the 21 keys, each once, lines ending in CR LF.
 ini="$work/app/Tarvola.INI"

@@ -10,62 +10,67 @@
 set -euo pipefail
 
 exe=$(readlink -f "$1")
-source "$(dirname "$0")/lib/x11.sh"
+source "$(dirname "$0")/lib/x_session.sh"
 shots=${TARVOLA_SCREENSHOT_DIR:-}
 
 # Frames on the 1024 x 768 screen: the window keeps its height of 129 pixels.
 top_frame="0 0 1024 129"
 bottom_frame="0 639 1024 129"
 
+# Space on the stay-on-top box: Qt makes a new native window for the new style, which must
+# come back shown at the same place. The old one goes first, so wait for a shown window of
+# another id; sets $win to it.
+toggle_stay_on_top() {
+  local what=$1 old=$win
+  xdotool key --clearmodifiers space
+  for _ in $(seq 2); do  # the new one may be looked up just before the old one is gone
+    win=$(window_named "$main_title") || fail "$what: the window is gone"
+    [ "$win" != "$old" ] && break
+    expect_unmapped "$old" "$what: no new window for the new style"
+  done
+  [ "$win" != "$old" ] || fail "$what: window $old was not replaced"
+  is_mapped "$win" || fail "$what: the window is hidden"
+  expect_frame "$win" "$bottom_frame" "$what: in place"
+}
+
 # With no settings file the window starts docked along the top, "Вверху" chosen. From the
 # exit button: Tab to the tabs, End to the options page, Tab to the docking list; then Down
 # and Up step through its items: "Вверху", "Внизу", "Обычное".
 docking_and_style() {
-  local what=$1 win
-  win=$(window_named "Перевод величин") || fail "$what: no window: $(cat "$applog")"
+  local what=$1
   expect_frame "$win" "$top_frame" "$what: docked along the top at start"
-  focus "$win"
+  focus_window
   xdotool key --clearmodifiers Tab End Tab
-  sleep 0.3
-  [ -n "$shots" ] && [ "$what" = "openbox" ] && import -window root -crop 1024x160+0+0 "$shots/options.png"
+  if [ -n "$shots" ] && [ "$what" = "openbox" ]; then
+    sleep 0.3
+    import -window root -crop 1024x160+0+0 "$shots/options.png"
+  fi
   xdotool key --clearmodifiers Down
   expect_frame "$win" "$bottom_frame" "$what: docked along the bottom"
   xdotool key --clearmodifiers Down
-  sleep 0.5
+  sleep 0.5  # nothing to wait for: the window must not move
   expect_frame "$win" "$bottom_frame" "$what: freed, it stays where it was docked"
   xdotool key --clearmodifiers Up Up
   expect_frame "$win" "$top_frame" "$what: docked along the top again"
   xdotool key --clearmodifiers Down
   expect_frame "$win" "$bottom_frame" "$what: docked along the bottom again"
 
-  # Tab to the stay-on-top box; Space unticks it and ticks it again. Qt makes a new native
-  # window each time, which must come back mapped at the same place.
-  xdotool key --clearmodifiers Tab space
-  sleep 0.5
-  win=$(window_named "Перевод величин") || fail "$what: the window is gone after unticking"
-  is_mapped "$win" || fail "$what: the window is hidden after unticking"
-  expect_frame "$win" "$bottom_frame" "$what: unticked, in place"
-  if [ "$what" = "openbox" ]; then
-    xprop -id "$win" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE && fail "still on top after unticking"
-  fi
-  focus "$win"
-  xdotool key --clearmodifiers space
-  sleep 0.5
-  win=$(window_named "Перевод величин") || fail "$what: the window is gone after ticking"
-  is_mapped "$win" || fail "$what: the window is hidden after ticking"
-  expect_frame "$win" "$bottom_frame" "$what: ticked, in place"
-  if [ "$what" = "openbox" ]; then
-    xprop -id "$win" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "not on top after ticking"
-  fi
-  focus "$win"
+  # Tab to the stay-on-top box; Space unticks it and ticks it again.
+  xdotool key --clearmodifiers Tab
+  toggle_stay_on_top "$what: unticked"
+  [ "$what" = "openbox" ] && expect_state "$win" _NET_WM_STATE_ABOVE without "still on top after unticking"
+  focus_window
+  toggle_stay_on_top "$what: ticked"
+  [ "$what" = "openbox" ] && expect_state "$win" _NET_WM_STATE_ABOVE with "not on top after ticking"
+  focus_window
 }
 
 # ---- Under openbox.
-start_x openbox
-start_openbox
-start_program openbox
+start_xvfb
+start_openbox || fail "openbox is not installed"
+start_tarvola "$work/openbox"
 docking_and_style openbox
-main=$(window_named "Перевод величин")
+main=$win
 # The program's picture is the window's icon (and so the task bar's).
 has_icon "$main" || fail "the window has no icon"
 
@@ -76,64 +81,60 @@ help=$(window_named "Справка") || fail "no help dialog after a click on \
 # 569 x 377 design pixels at 96 pixels per inch, centred on the screen.
 expect_frame "$help" "284 233 455 302" "help dialog"
 xprop -id "$help" WM_TRANSIENT_FOR | grep -q "$main" || fail "the help dialog is not transient for the window"
-[ "$(stacking | tail -1)" = "$help" ] || fail "the help dialog is not on top: $(stacking | tr '\n' ' ')"
+expect_on_top "$help" "the help dialog"
 [ -n "$shots" ] && import -window root -crop 455x302+284+233 "$shots/help1.png"
 has_icon "$help" || fail "the help dialog has no icon"
+# The window manager gives the new dialog the focus; the keys below are meant for it.
+expect_focus "$help" "the help dialog"
 xdotool key --clearmodifiers Escape
-sleep 0.5
+sleep 0.5  # nothing to wait for: the dialog must stay
 is_mapped "$help" || fail "Esc closed the help dialog"
 xdotool key --clearmodifiers alt+F4
 sleep 0.5
 is_mapped "$help" || fail "Alt+F4 closed the help dialog"
 # Tab to the tabs, Right to the next page.
 xdotool key --clearmodifiers Tab Right
-sleep 0.3
-[ -n "$shots" ] && import -window root -crop 455x302+284+233 "$shots/help2.png"
+if [ -n "$shots" ]; then sleep 0.3; import -window root -crop 455x302+284+233 "$shots/help2.png"; fi
 xdotool key --clearmodifiers Right
-sleep 0.3
-[ -n "$shots" ] && import -window root -crop 455x302+284+233 "$shots/help3.png"
+if [ -n "$shots" ]; then sleep 0.3; import -window root -crop 455x302+284+233 "$shots/help3.png"; fi
 xdotool key --clearmodifiers Return
-for _ in $(seq 50); do is_mapped "$help" || break; sleep 0.1; done
-is_mapped "$help" && fail "Enter did not close the help dialog"
+expect_unmapped "$help" "Enter did not close the help dialog"
 
 # The same instance, at the same place, the next time.
-focus "$main"
+focus_window "$main"
 xdotool mousemove --window "$main" 92 61 click 1
 help=$(window_named "Справка") || fail "the help dialog does not open a second time"
 expect_frame "$help" "284 233 455 302" "help dialog reopened"
+expect_focus "$help" "the reopened help dialog"
 xdotool key --clearmodifiers Return
-for _ in $(seq 50); do is_mapped "$help" || break; sleep 0.1; done
-is_mapped "$help" && fail "Enter did not close the reopened help dialog"
+expect_unmapped "$help" "Enter did not close the reopened help dialog"
 
 # "Цвет программы" just above it: the colour dialog stands above the window too; Esc cancels.
-focus "$main"
+focus_window "$main"
 xdotool mousemove --window "$main" 92 37 click 1
 colours=$(window_named "Select Color") || fail "no colour dialog after a click on \"Цвет программы\""
-[ "$(stacking | tail -1)" = "$colours" ] || fail "the colour dialog is not on top: $(stacking | tr '\n' ' ')"
-focus "$colours"
+expect_on_top "$colours" "the colour dialog"
+focus_window "$colours"
 xdotool key --clearmodifiers Escape
-for _ in $(seq 50); do is_mapped "$colours" || break; sleep 0.1; done
-is_mapped "$colours" && fail "Esc did not cancel the colour dialog"
+expect_unmapped "$colours" "Esc did not cancel the colour dialog"
 
 # An error box from the length page: back to the tabs, Home, Right, Tab to its field, "x".
-focus "$main"
+focus_window "$main"
 xdotool key --clearmodifiers shift+Tab shift+Tab Home Right Tab
 xdotool type --delay 50 "x"
-box=$(window_named "Tarvola") || fail "no error box: $(cat "$applog")"
-xprop -id "$main" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "the window no longer stays on top"
-[ "$(stacking | tail -1)" = "$box" ] || fail "the error box is not on top: $(stacking | tr '\n' ' ')"
-focus "$box"
+box=$(window_named "Tarvola") || fail "no error box"
+has_state "$main" _NET_WM_STATE_ABOVE || fail "the window no longer stays on top"
+expect_on_top "$box" "the error box"
+focus_window "$box"
 xdotool key --clearmodifiers Return
-for _ in $(seq 50); do is_mapped "$box" || break; sleep 0.1; done
-focus "$main"
-xdotool key --clearmodifiers Escape
-expect_exit_0
+expect_unmapped "$box" "Enter did not close the error box"
+focus_window "$main"
+close_and_wait Escape
 
 # ---- Without a window manager: no frames, the same places.
-start_x bare
-start_program bare
+start_xvfb
+start_tarvola "$work/bare"
 docking_and_style bare
-xdotool key --clearmodifiers Escape
-expect_exit_0
+close_and_wait Escape
 
 echo "PASS"

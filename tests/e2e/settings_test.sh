@@ -20,11 +20,11 @@ same_file() {  # file expected-file what
   cmp -s "$1" "$2" || fail "$3: $(diff <(tr -d '\r' <"$2") <(tr -d '\r' <"$1") || true)"
 }
 
-start_xvfb 1024x768
+start_xvfb
 ini=$work/app/Tarvola.INI
 
 # 1. No settings file; closed at once.
-start_tarvola "$exe"
+start_tarvola
 [ ! -e "$ini" ] || fail "a settings file before the first close"
 focus_window
 close_and_wait Escape
@@ -38,16 +38,15 @@ same_file "$ini" "$work/expected" "first run"
 
 # 2. The keyboard: Tab to the tabs, Right to the length page, Tab Tab into its first list,
 #    Down from "м." to "км.".
-start_tarvola "$exe"
+start_tarvola
 focus_window
 xdotool key --clearmodifiers Tab Right Tab Tab Down
-sleep 0.3
-close_and_wait Escape
+close_and_wait Escape  # the program handles the keys in turn: Esc comes last
 sample 4 TabSheet2 >"$work/expected"
 same_file "$ini" "$work/expected" "after a pick and a page change"
 
 # 3. Restored: closed at once, it writes back what it read.
-start_tarvola "$exe"
+start_tarvola
 focus_window
 [ -n "${TARVOLA_SCREENSHOT:-}" ] && import -window root -crop 1024x129+0+0 "$TARVOLA_SCREENSHOT"
 close_and_wait Escape
@@ -56,7 +55,7 @@ same_file "$ini" "$work/expected" "the file read back"
 # 4. A window manager frames the window; Alt+F4 closes it through the window manager.
 if start_openbox; then
   rm -f "$ini"
-  start_tarvola "$exe"
+  start_tarvola
   focus_window
   close_and_wait alt+F4
   sample 3 TabSheet1 >"$work/expected"
@@ -64,24 +63,18 @@ if start_openbox; then
 
   # 5. The saved state shows at the start: maximised, then minimised to the task bar.
   printf '[Form]\r\nWState=2\r\n' >"$ini"
-  start_tarvola "$exe"
-  for _ in $(seq 50); do
-    xprop -id "$win" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ && break; sleep 0.1
-  done
-  xprop -id "$win" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT ||
-    fail "WState=2 did not open maximised: $(xprop -id "$win" _NET_WM_STATE)"
+  start_tarvola
+  expect_state "$win" _NET_WM_STATE_MAXIMIZED_HORZ with "WState=2 did not open maximised"
+  expect_state "$win" _NET_WM_STATE_MAXIMIZED_VERT with "WState=2 did not open maximised"
   focus_window
   close_and_wait alt+F4
   grep -q $'^WState=2\r$' "$ini" || fail "a maximised window saved $(grep WState "$ini")"
 
   printf '[Form]\r\nWState=1\r\n' >"$ini"
-  (cd "$work/app" && exec ./Tarvola) >>"$work/tarvola.log" 2>&1 &
-  app=$!
-  pids+=($app)
-  win=$(timeout 30 xdotool search --sync --name "Перевод величин" | head -1) ||
-    fail "no window for WState=1: $(cat "$work/tarvola.log")"
-  for _ in $(seq 50); do xprop -id "$win" WM_STATE | grep -q Iconic && break; sleep 0.1; done
-  xprop -id "$win" WM_STATE | grep -q Iconic || fail "WState=1 did not open minimised"
+  launch_tarvola  # the window is not shown, only its task-bar button
+  win=$(window_named "$main_title" any) || fail "no window for WState=1"
+  wait_for xprop_has -id "$win" WM_STATE Iconic ||
+    fail "WState=1 did not open minimised: $(xprop -id "$win" WM_STATE 2>&1)"
   focus_window  # activating it restores it
   close_and_wait Escape
   grep -q $'^WState=0\r$' "$ini" || fail "a restored window saved $(grep WState "$ini")"

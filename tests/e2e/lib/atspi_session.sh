@@ -1,8 +1,8 @@
 # What the accessibility tests add to lib/x_session.sh: a D-Bus session of the test's own with
 # the accessibility bus on it, the program told to speak to that bus, and a Russian keyboard
 # layout. Source it after lib/x_session.sh, and call run_in_own_dbus first of all:
-#   run_in_own_dbus "$@"; start_xvfb 1024x768; start_openbox; add_russian_layout
-#   start_atspi_bus; start_tarvola "$exe"; focus_window
+#   run_in_own_dbus "$@"; start_xvfb; start_openbox; add_russian_layout
+#   start_atspi_bus; start_tarvola; focus_window
 
 # Re-runs the script inside a session bus of its own, so that the accessibility bus it starts
 # is the program's and ends with the test. The bus daemon's chatter goes to a log that is

@@ -67,6 +67,7 @@ class Monkey:
         self.boxes_answered = 0
         self.events = 0
         self.batch, self.batched = [], 0
+        self.unsettled = 0
 
     # --- the X side -------------------------------------------------------------------------
     def Send(self, *command):
@@ -179,8 +180,35 @@ class Monkey:
             if atspi.Showing(node):
                 self.pages_seen.add(page)
 
+    def Idle(self, samples=3, timeout=3.0):
+        """Whether every thread of the program sleeps in SAMPLES readings in a row, within
+        TIMEOUT seconds: the X events already sent are then handled (the thread that reads
+        the X connection wakes as soon as they arrive). On a busy machine that takes longer
+        than any fixed pause would allow for."""
+        deadline = time.monotonic() + timeout
+        quiet = 0
+        while time.monotonic() < deadline:
+            try:
+                tasks = os.listdir("/proc/%d/task" % self.pid)
+                states = []
+                for task in tasks:
+                    with open("/proc/%d/task/%s/stat" % (self.pid, task)) as stat:
+                        states.append(stat.read().rsplit(")", 1)[-1].split()[0])
+            except OSError:
+                return False  # ended, or a thread came and went: look again later
+            quiet = quiet + 1 if all(state == "S" for state in states) else 0
+            if quiet >= samples:
+                return True
+            time.sleep(0.01)
+        return False
+
     def ExitFocused(self):
-        time.sleep(0.05)  # let the keys already sent arrive first
+        """Whether the exit button holds the focus, once the keys already sent are handled;
+        when the program does not settle, as good as yes (a space there would end the run)."""
+        if not self.Idle():
+            self.Note("not idle: taken as the exit button focused")
+            self.unsettled += 1
+            return True
         return atspi.Focused(self.exit_button)
 
     # --- the events -------------------------------------------------------------------------
@@ -264,9 +292,9 @@ class Monkey:
                 self.Poll("after %d events" % self.events)
         time.sleep(0.3)
         self.Poll("at the end")
-        print("%d events in %.0f s, %d boxes answered, pages seen: %s" %
-              (self.events, time.monotonic() - started, self.boxes_answered,
-               " ".join(sorted(self.pages_seen))))
+        print("%d events in %.0f s, %d boxes answered, %d spaces held back for a busy program, "
+              "pages seen: %s" % (self.events, time.monotonic() - started, self.boxes_answered,
+                                  self.unsettled, " ".join(sorted(self.pages_seen))))
         print("results at the end: " +
               "; ".join("%s %r" % (node.name, atspi.Text(node)) for node in self.results))
         if os.environ.get("MONKEY_SCREENSHOT"):

@@ -198,15 +198,16 @@ window_named() {
   while :; do
     found=$(xdotool search $visible --name "^$1\$" 2>/dev/null | head -1) || true
     [ -n "$found" ] && { printf '0x%x\n' "$found"; return 0; }
-    [ "${2:-}" = any ] || [ -z "$app" ] || kill -0 "$app" 2>/dev/null || return 1
+    [ -z "$app" ] || kill -0 "$app" 2>/dev/null || return 1
     [ "$SECONDS" -lt "$end" ] || return 1
     sleep 0.05
   done
 }
 
 # Waits until window $1 (the main window by default) holds the keyboard focus, given it with
-# or without a window manager (which also restores a minimised window). Keys sent after this reach the window: the server hands them
-# to the focus window, behind the focus event the program handles first.
+# or without a window manager (which also restores a minimised window). Keys sent after this
+# reach the window: the server hands them to the focus window, behind the focus event that
+# the program handles first.
 focus_window() {
   local id=${1:-$win}
   wait_for take_focus "$id" ||

@@ -174,9 +174,12 @@ void SetTabStripEventSink(TabStripEventSink newSink) { sink = newSink; }
 void NotifyActiveTabChanged(TPageControl& pages, int previous, int current) {
   QWidget* strip = pages.TabStrip();
   // As a tab bar tells it: the focus first (the reader speaks the new tab), then the selection.
+  // The state changes speak to clients that follow states; the bus bridge sends the selected
+  // state of a tab on the selection news, so the old tab gets a removal of its own.
   if (strip->hasFocus()) Send(strip, QAccessible::Focus, current);
   if (previous >= 0) SendSelectedChanged(strip, previous);
   SendSelectedChanged(strip, current);
+  if (previous >= 0) Send(strip, QAccessible::SelectionRemove, previous);
   Send(strip, QAccessible::Selection, current);
 }
 

@@ -276,11 +276,15 @@ class AccessibilityTest : public QObject {
     QTest::addColumn<QList<StripEvent>>("expected");
     const auto focus = [](int tab) { return StripEvent{QAccessible::Focus, tab, false}; };
     const auto selected = [](int tab) { return StripEvent{QAccessible::StateChanged, tab, true}; };
+    const auto removed = [](int tab) {
+      return StripEvent{QAccessible::SelectionRemove, tab, false};
+    };
     const auto selection = [](int tab) { return StripEvent{QAccessible::Selection, tab, false}; };
     QTest::newRow("with the focus on the strip")
-        << true << QList<StripEvent>{focus(1), selected(0), selected(1), selection(1)};
+        << true
+        << QList<StripEvent>{focus(1), selected(0), selected(1), removed(0), selection(1)};
     QTest::newRow("with the focus elsewhere")
-        << false << QList<StripEvent>{selected(0), selected(1), selection(1)};
+        << false << QList<StripEvent>{selected(0), selected(1), removed(0), selection(1)};
   }
   void TheReaderHearsTheNewTab() {
     QFETCH(bool, stripFocused);

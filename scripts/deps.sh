@@ -24,6 +24,7 @@ if [ "${1:-}" = "--test" ]; then
     clang libclang-rt-14-dev clang-tidy # the fuzz targets and the bugprone checks
     desktop-file-utils appstream        # validation of the desktop entry and metainfo
     python3 python3-pyatspi at-spi2-core dbus-x11  # accessibility through the AT-SPI bus
+    x11-xkb-utils                       # setxkbmap: a Russian layout for typing in the X tests
   )
 fi
 

@@ -131,6 +131,11 @@ TComboBox* TMainForm::MakeList(QWidget* page, const char* name, int left, int to
   Place(list, left, top, width, height);
   list->setAccessibleName(QString::fromUtf8(accessibleName));
   list->setAccessibleDescription(QString::fromUtf8(description));
+  // On Linux the accessibility layer names a list by its current text, so its text part,
+  // where the user types, carries the list's own name and says which list it is.
+  list->lineEdit()->setAccessibleName(QString::fromUtf8(accessibleName) +
+                                      QString::fromUtf8(", поле ввода"));
+  list->lineEdit()->setAccessibleDescription(QString::fromUtf8(description));
   return list;
 }
 

@@ -169,6 +169,7 @@ void TMainForm::BuildOptionsPage() {
   // The designed text, with no item selected until the settings choose one.
   ComboBoxWstate->SetItemIndex(-1);
   ComboBoxWstate->setEditText(U("ComboBoxWstate"));
+  LabelTr_1->setBuddy(ComboBoxWstate);  // "Окно:" labels the list for a screen reader
   Check_top = new QCheckBox(U("Поверх остальных"), page);
   Check_top->setObjectName("Check_top");
   Place(Check_top, 305, 45, 176, 16);

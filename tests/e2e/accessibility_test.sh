@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# What a screen reader sees of the running program, read through the AT-SPI accessibility bus
+# in a private X server and D-Bus session: the length page's fields found by their Russian
+# names, a number typed into the input field, the result read back as text by its name, and a
+# list told apart by its description while its name is its current text.
+#   bash tests/e2e/accessibility_test.sh path/to/Tarvola
+set -euo pipefail
+
+exe=$(readlink -f "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib/x_session.sh"
+source "$here/lib/atspi_session.sh"
+run_in_own_dbus "$@"
+read_atspi() { /usr/bin/python3 "$here/atspi_read.py" "$@"; }
+
+start_xvfb 1024x768
+start_openbox || true
+start_atspi_bus
+start_tarvola "$exe"
+focus_window
+
+# The length page: the tab strip takes the focus and Right moves from the angles page to it;
+# its input field shows once the page does.
+read_atspi focus "Страницы" || fail "the tab strip does not take the focus"
+xdotool key --clearmodifiers Right
+read_atspi wait-showing "Длина: значение" || fail "the length page does not show"
+
+# Typed with a real input tool into the field found by its name: metres to metres.
+read_atspi focus "Длина: значение" || fail "the length field does not take the focus"
+xdotool type --delay 50 "5"
+read_atspi wait-text "Длина: результат" "5" || fail "the length result is not read as 5"
+
+# The first list, found by its description: its name is its current text on this platform.
+first="Единица длины, в которой введено значение"
+[ "$(read_atspi list-name "$first")" = "м." ] || fail "the first length list does not read \"м.\""
+# Its text part carries the list's own name; Down picks the next unit, kilometres.
+read_atspi focus "Длина: единица значения, поле ввода" || fail "the first list does not take the focus"
+xdotool key --clearmodifiers Down
+read_atspi wait-text "Длина: результат" "5000" || fail "5 km is not read as 5000 m"
+[ "$(read_atspi list-name "$first")" = "км." ] || fail "the first length list does not read \"км.\""
+
+kill -0 "$app" 2>/dev/null || fail "the program ended: $(cat "$work/tarvola.log")"
+close_and_wait Escape
+echo "PASS"

@@ -1,0 +1,303 @@
+#!/usr/bin/python3
+"""A monkey for the running program: random keystrokes, typing (digits, separators, exponents,
+Latin and Cyrillic letters, and texts that a careless parser would take for infinities),
+clicks anywhere in the window, page switches on the tab strip, typing into the unit lists' text
+parts and wheel turns, with every box the program shows answered. Esc is kept for the end.
+
+    monkey.py PID WINDOW LOG        (inside the program's X and D-Bus session)
+
+It checks that the program never ends and that no result field ever reads "inf" or "nan"
+(read through the AT-SPI bus every POLL events and at the end), then closes the window with
+Esc and leaves the exit code to the caller. Deterministic in what it sends: a fixed seed
+(MONKEY_SEED), a fixed number of events (MONKEY_EVENTS) and a time cap (MONKEY_SECONDS).
+"""
+
+import os
+import random
+import re
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import atspi_read as atspi  # noqa: E402
+
+SEED = int(os.environ.get("MONKEY_SEED", "1101"))
+EVENTS = int(os.environ.get("MONKEY_EVENTS", "3000"))
+SECONDS = float(os.environ.get("MONKEY_SECONDS", "150"))
+POLL = 50
+MAIN_TITLE = "^Перевод величин$"
+BOX_TITLES = "^(Tarvola|Ошибка)$"  # the application's title and the unit box's caption
+
+DIGITS = "0123456789"
+CYRILLIC = "абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"
+LATIN = "abcdefghijklmnopqrstuvwxyzIVXLCDM"
+# Texts that probe the edges: separators, exponents, overflow and what a C parser would read
+# as an infinity or not-a-number.
+TOKENS = ["inf", "nan", "INF", "NaN", "1E308", "9E4932", "1E-400", "-0", "1,5E", "E", "e5",
+          "--1", ",", ".", "1.5", "2,5", "-", "0", "99999999", "100001", "MMMMMMMMMM", "IIII",
+          "0x10", "$10", " 1", "1 "]
+# The keys that type each character; Cyrillic comes from the Russian layout beside the US
+# one (group 2), so no key is rebound while the program reads the keyboard.
+_RUSSIAN = ["a", "be", "ve", "ghe", "de", "ie", "io", "zhe", "ze", "i", "shorti", "ka", "el",
+            "em", "en", "o", "pe", "er", "es", "te", "u", "ef", "ha", "tse", "che", "sha",
+            "shcha", "hardsign", "yeru", "softsign", "e", "yu", "ya"]
+_LOWER = "абвгдеёжзийклмнопрстуфхцчшщъыьэюя"
+KEYSYM = {c: "Cyrillic_" + n for c, n in zip(_LOWER, _RUSSIAN)}
+KEYSYM.update({c.upper(): "Cyrillic_" + n.upper() for c, n in zip(_LOWER, _RUSSIAN)})
+KEYSYM.update({",": "comma", ".": "period", "-": "minus", " ": "space", "$": "dollar"})
+KEYS = ["BackSpace"] * 6 + ["Tab"] * 4 + ["shift+Tab"] * 2 + ["Left", "Right"] * 2 + \
+       ["Up", "Down"] * 3 + ["Home", "End", "Delete", "F2", "space", "Return"]
+# Roles of the text on each page: which page shows is told by which of these show.
+PAGE_MARKERS = {
+    "Углы: градусы": "angles", "Длина: значение": "length", "Площадь: значение": "area",
+    "Масса: значение": "mass", "Скорость: значение": "speed",
+    "Пропорция: результат": "proportion", "День: часы": "day",
+    "Римские: арабское число": "roman", "Опции: окно, поле ввода": "options",
+}
+
+
+class Monkey:
+    def __init__(self, pid, window, log):
+        self.pid = pid
+        self.window = window
+        self.log = log
+        self.rng = random.Random(SEED)
+        self.pages_seen = set()
+        self.boxes_answered = 0
+        self.events = 0
+        self.batch, self.batched = [], 0
+
+    # --- the X side -------------------------------------------------------------------------
+    def Send(self, *command):
+        """Queues one event's xdotool command; they go out in one chain per few events."""
+        self.batch.extend(command)
+        self.batched += 1
+        if self.batched >= 8:
+            self.Flush()
+
+    def Flush(self):
+        if self.batch:
+            self.X(*self.batch)
+        self.batch, self.batched = [], 0
+
+    def X(self, *args):
+        try:
+            return subprocess.run(["xdotool", *args], capture_output=True, text=True,
+                                  timeout=10).stdout
+        except subprocess.TimeoutExpired:
+            return ""
+
+    def Note(self, text):
+        self.log.write(text + "\n")
+
+    def Alive(self):
+        try:
+            with open("/proc/%d/stat" % self.pid) as stat:
+                return stat.read().split(")")[-1].split()[0] not in ("Z", "X")
+        except OSError:
+            return False
+
+    def RefreshWindow(self):
+        # The window's X id changes when its stay-on-top style does.
+        found = self.X("search", "--onlyvisible", "--name", MAIN_TITLE).split()
+        if found:
+            self.window = found[0]
+
+    def ClientOrigin(self):
+        info = subprocess.run(["xwininfo", "-id", self.window], capture_output=True,
+                              text=True).stdout
+        x = int(re.search(r"Absolute upper-left X:\s*(-?\d+)", info).group(1))
+        y = int(re.search(r"Absolute upper-left Y:\s*(-?\d+)", info).group(1))
+        return x, y
+
+    def AnswerBoxes(self):
+        """Enter on every box until none is left (one may follow another)."""
+        for _ in range(20):
+            boxes = self.X("search", "--onlyvisible", "--name", BOX_TITLES).split()
+            if not boxes:
+                return
+            for box in boxes:
+                self.X("windowactivate", "--sync", box)
+                self.X("key", "--clearmodifiers", "Return")
+                self.boxes_answered += 1
+                self.Note("answered box %s" % box)
+            time.sleep(0.1)
+        raise SystemExit("boxes keep coming")
+
+    # --- the accessibility side -------------------------------------------------------------
+    def Learn(self):
+        """Where the controls are, in the window's own coordinates, and the nodes to read."""
+        self.app = atspi.WaitApp()
+        nodes = {}
+        for node in atspi.Walk(self.app):
+            if node.name:
+                nodes.setdefault(node.name, node)
+        self.results = [node for name, node in nodes.items()
+                        if "результат" in name and not name.endswith(", поле ввода") and
+                        node.getRole() == atspi.pyatspi.ROLE_TEXT]
+        if len(self.results) != 9:
+            raise SystemExit("expected 9 result fields, found %d: %s" %
+                             (len(self.results), [n.name for n in self.results]))
+        self.list_texts = [node for name, node in nodes.items() if name.endswith(", поле ввода")]
+        self.markers = {nodes[name]: page for name, page in PAGE_MARKERS.items()}
+        self.exit_button = nodes["Выход"]
+        strip = nodes["Страницы"]
+        ox, oy = self.ClientOrigin()
+
+        def Local(node):
+            x, y, w, h = atspi.Extents(node)
+            return x - ox, y - oy, w, h
+
+        # The options page's buttons open dialogs of their own: learn where they are from
+        # that page, then keep every click away from them and from the exit button.
+        help_button = nodes["Опции: справка"]
+
+        def ToLastPage():
+            strip.queryComponent().grabFocus()
+            time.sleep(0.1)
+            self.X("key", "--clearmodifiers", "End")
+            time.sleep(0.2)
+            return True if atspi.Showing(help_button) else None
+
+        atspi.Retry("the options page", ToLastPage)
+        self.forbidden = [Local(nodes["Опции: цвет программы"]), Local(help_button),
+                          Local(self.exit_button)]
+        self.X("key", "--clearmodifiers", "Home")
+        self.strip = Local(strip)
+        geometry = self.X("getwindowgeometry", self.window)
+        w, h = re.search(r"Geometry:\s*(\d+)x(\d+)", geometry).groups()
+        self.size = int(w), int(h)
+        self.Note("size %s strip %s forbidden %s" % (self.size, self.strip, self.forbidden))
+
+    def ReadResults(self, when):
+        for node in self.results:
+            text = atspi.Text(node)
+            if "inf" in text.lower() or "nan" in text.lower():
+                raise SystemExit("%s: %r reads %r" % (when, node.name, text))
+        for node, page in self.markers.items():
+            if atspi.Showing(node):
+                self.pages_seen.add(page)
+
+    def ExitFocused(self):
+        time.sleep(0.05)  # let the keys already sent arrive first
+        return atspi.Focused(self.exit_button)
+
+    # --- the events -------------------------------------------------------------------------
+    def Allowed(self, x, y):
+        margin = 4
+        return all(not (fx - margin <= x < fx + fw + margin and fy - margin <= y < fy + fh + margin)
+                   for fx, fy, fw, fh in self.forbidden)
+
+    def Click(self, x, y, button="1"):
+        if not self.Allowed(x, y):
+            return
+        self.Note("click %s at %d,%d" % (button, x, y))
+        self.Send("mousemove", "--window", self.window, str(x), str(y), "click", "--delay", "1", button)
+
+    def Key(self, *keys):
+        self.Send("key", "--clearmodifiers", "--delay", "3", *keys)
+
+    def TypeSomething(self):
+        r = self.rng.random()
+        if r < 0.25:
+            text = self.rng.choice(TOKENS)
+        else:
+            alphabet = self.rng.choice([DIGITS * 4 + ",.-E", CYRILLIC, LATIN, DIGITS + CYRILLIC])
+            text = "".join(self.rng.choice(alphabet) for _ in range(self.rng.randint(1, 4)))
+        if " " in text:
+            self.Flush()
+            if self.ExitFocused():
+                text = text.replace(" ", "")  # space on the exit button would end the run
+            if not text:
+                return
+        self.Note("type %r" % text)
+        self.Key(*[KEYSYM.get(c, c) for c in text])
+
+    def OneEvent(self):
+        r = self.rng.random()
+        w, h = self.size
+        if r < 0.34:
+            self.TypeSomething()
+        elif r < 0.64:
+            key = self.rng.choice(KEYS)
+            if key == "space":
+                self.Flush()
+                if self.ExitFocused():
+                    key = "Tab"  # space on the exit button would end the run early
+            self.Note("key %s" % key)
+            self.Key(key)
+        elif r < 0.84:
+            self.Click(self.rng.randrange(w), self.rng.randrange(h))
+        elif r < 0.92:
+            sx, sy, sw, sh = self.strip
+            self.Click(sx + self.rng.randrange(max(1, sw)), sy + self.rng.randrange(max(1, sh)))
+        elif r < 0.97:
+            # Into a unit list's text part (a hidden page's list cannot take the focus).
+            node = self.rng.choice(self.list_texts)
+            self.Flush()
+            if atspi.Showing(node):
+                self.Note("focus %s" % node.name)
+                node.queryComponent().grabFocus()
+                time.sleep(0.02)
+                self.TypeSomething()
+        else:
+            self.Click(self.rng.randrange(w), self.rng.randrange(h), self.rng.choice(["4", "5"]))
+
+    def Poll(self, when):
+        self.Flush()
+        time.sleep(0.05)
+        if not self.Alive():
+            raise SystemExit("%s: the program ended" % when)
+        self.AnswerBoxes()
+        self.RefreshWindow()
+        self.X("windowactivate", "--sync", self.window)
+        self.ReadResults(when)
+
+    def Run(self):
+        self.Learn()
+        started = time.monotonic()
+        while self.events < EVENTS and time.monotonic() - started < SECONDS:
+            self.OneEvent()
+            self.events += 1
+            if self.events % POLL == 0:
+                self.Poll("after %d events" % self.events)
+        time.sleep(0.3)
+        self.Poll("at the end")
+        print("%d events in %.0f s, %d boxes answered, pages seen: %s" %
+              (self.events, time.monotonic() - started, self.boxes_answered,
+               " ".join(sorted(self.pages_seen))))
+        print("results at the end: " +
+              "; ".join("%s %r" % (node.name, atspi.Text(node)) for node in self.results))
+        if os.environ.get("MONKEY_SCREENSHOT"):
+            subprocess.run(["import", "-window", "root", os.environ["MONKEY_SCREENSHOT"]])
+        if self.events < min(EVENTS, 500):
+            raise SystemExit("only %d events within the time cap" % self.events)
+        if len(self.pages_seen) < 5:
+            raise SystemExit("the page switches reached only %s" % sorted(self.pages_seen))
+        self.Close()
+
+    def Close(self):
+        # Esc closes the window; one may first close an open drop-down or a box.
+        for _ in range(10):
+            self.AnswerBoxes()
+            self.RefreshWindow()
+            self.X("windowactivate", "--sync", self.window)
+            self.Note("key Escape")
+            self.X("key", "--clearmodifiers", "Escape")
+            for _ in range(20):
+                if not self.Alive():
+                    return
+                time.sleep(0.1)
+        raise SystemExit("Esc did not close the window")
+
+
+def Main(argv):
+    pid, window, log_path = int(argv[1]), argv[2], argv[3]
+    with open(log_path, "w", buffering=1) as log:
+        Monkey(pid, window, log).Run()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(Main(sys.argv))

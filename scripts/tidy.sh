@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs clang-tidy with the checks of .clang-tidy over core/, settings/, ui/, bench/ and fuzz/,
 # from the compile commands of a dev configuration (with the benchmarks) and, when clang is
-# there, of the fuzz configuration. Only configures: nothing needs building first.
+# there, of the fuzz configuration. Builds only the Qt code generators' output (moc), which
+# sources that include their own .moc need.
 # Fails when clang-tidy reports anything.
 #
 #   bash scripts/tidy.sh                 the whole tree
@@ -16,6 +17,9 @@ out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 
 cmake --preset dev -B build/tidy -DTARVOLA_BUILD_BENCH=ON >/dev/null
+autogen=$(cmake --build build/tidy --target help | grep -o -E '[A-Za-z0-9_]+_autogen\b' | sort -u)
+# shellcheck disable=SC2086
+[ -n "$autogen" ] && cmake --build build/tidy -j "$jobs" --target $autogen >/dev/null
 status=0
 "$tidy" -quiet -j "$jobs" -p build/tidy \
   "$PWD/(core|settings|ui|bench)/.*(${filter}).*\.cpp\$" 2>/dev/null >>"$out" || status=1

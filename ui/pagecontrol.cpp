@@ -6,12 +6,16 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QStyleOptionTab>
+#include <QTimer>
 #include <algorithm>
+
+#include "ui/pagecontrol_accessible.h"
 
 namespace tarvola {
 
 // The tabs of a TPageControl, laid out in as many rows as the width needs.
 class TTabStrip : public QWidget {
+  Q_OBJECT  // the accessibility layer finds the strip's interface by the class name
  public:
   explicit TTabStrip(TPageControl* owner) : QWidget(owner), owner_(owner) {
     setFocusPolicy(Qt::StrongFocus);
@@ -139,6 +143,9 @@ class TTabStrip : public QWidget {
   void focusInEvent(QFocusEvent* event) override {
     update();
     QWidget::focusInEvent(event);
+    // The strip's own focus news goes out after this event; the active tab's follows it, so
+    // the reader ends on the tab.
+    QTimer::singleShot(0, this, [this] { NotifyActiveTabFocused(*owner_); });
   }
   void focusOutEvent(QFocusEvent* event) override {
     update();
@@ -182,6 +189,7 @@ TTabSheet::TTabSheet(const QString& name, const QString& caption, TPageControl* 
 
 TPageControl::TPageControl(QWidget* parent)
     : QWidget(parent), strip_(new TTabStrip(this)), stack_(new QStackedWidget(this)) {
+  InstallTabStripAccessibility();
   strip_->setObjectName("PageControl1_tabs");
   setFocusPolicy(Qt::NoFocus);
   setFocusProxy(strip_);
@@ -203,11 +211,13 @@ void TPageControl::SetActivePage(QWidget* page) {
 }
 
 void TPageControl::SetActivePageIndex(int index) {
-  if (index < 0 || index >= PageCount() || index == ActivePageIndex()) return;
+  const int previous = ActivePageIndex();
+  if (index < 0 || index >= PageCount() || index == previous) return;
   stack_->setCurrentIndex(index);
   LayOut();  // the active tab's row moves next to the pages
   strip_->update();
   update();
+  NotifyActiveTabChanged(*this, previous, index);
   emit PageChanged(index);
 }
 
@@ -259,3 +269,5 @@ QSize TPageControl::sizeHint() const { return QSize(640, 100); }
 QSize TPageControl::minimumSizeHint() const { return QSize(0, 0); }
 
 }  // namespace tarvola
+
+#include "pagecontrol.moc"

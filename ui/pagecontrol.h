@@ -6,6 +6,8 @@
 //   pages.SetActivePage(sheet);   // from code: the page shows, nothing else runs
 //   pages.TabRect(2)              // where the third tab is drawn, in the control's coordinates
 // The tab strip is one stop in the Tab sequence; Left and Right (Home, End) move between tabs.
+// On the accessibility bus the strip is a page tab list with one page tab per page, named by
+// its caption (ui/pagecontrol_accessible.h).
 
 #include <QStackedWidget>
 #include <QString>

@@ -1,11 +1,8 @@
 #include "ui/settings_adapter.h"
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <QPalette>
 #include <QSignalBlocker>
 
-#include "core/colour.h"
 #include "settings/settings_path.h"
 #include "ui/mainform.h"
 
@@ -16,38 +13,6 @@ namespace {
 std::string& ChosenSettingsPath() {
   static std::string path;
   return path;
-}
-
-// The colour is kept as the settings value itself where the window holds one (ColorValue,
-// SetColorValue), so a system colour such as the button face is written back unchanged.
-// A window that only knows the painted colour gets the value's look, and the button face
-// is recognised by it.
-QColor PaintedButtonFace() { return QApplication::palette().color(QPalette::Button); }
-
-template <class Form>
-TColor ColorValueOf(const Form& form) {
-  if constexpr (requires { form.ColorValue(); }) {
-    return form.ColorValue();
-  } else {
-    const QColor color = form.Color();
-    if (color == PaintedButtonFace()) return clBtnFace;
-    return FromRgb(static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
-                   static_cast<std::uint8_t>(color.blue()));
-  }
-}
-
-template <class Form>
-void SetColorValueOf(Form& form, TColor value) {
-  if constexpr (requires { form.SetColorValue(value); }) {
-    form.SetColorValue(value);
-  } else {
-    const Rgb rgb = ResolveColor(value, [](int) {
-      const QColor face = PaintedButtonFace();
-      return Rgb{static_cast<std::uint8_t>(face.red()), static_cast<std::uint8_t>(face.green()),
-                 static_cast<std::uint8_t>(face.blue())};
-    });
-    form.SetColor(QColor(rgb.r, rgb.g, rgb.b));
-  }
 }
 
 }  // namespace
@@ -82,8 +47,10 @@ void FormSettings::SetHeight(int height) { form_.SetHeight(height); }
 int FormSettings::Width() { return form_.Width(); }
 void FormSettings::SetWidth(int width) { form_.SetWidth(width); }
 
-std::int32_t FormSettings::Color() { return ColorValueOf(form_); }
-void FormSettings::SetColor(std::int32_t color) { SetColorValueOf(form_, color); }
+// The settings value itself, not the painted colour, so that a system colour such as the
+// button face is written back as the value it was read as.
+std::int32_t FormSettings::Color() { return form_.ColorValue(); }
+void FormSettings::SetColor(std::int32_t color) { form_.SetColorValue(color); }
 
 void FormSettings::SetRoundFormatEmpty() { form_.RoundFormat.clear(); }
 

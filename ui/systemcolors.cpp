@@ -17,7 +17,7 @@ QColor DesktopColor(int index, const QPalette& palette) {
     case kMenuTextColor: return palette.color(QPalette::WindowText);
     case kWindowTextColor: return palette.color(QPalette::Text);
     case kCaptionTextColor: return palette.color(QPalette::Active, QPalette::HighlightedText);
-    case kActiveBorderColor: return palette.color(QPalette::Window);
+    case kActiveBorderColor:
     case kInactiveBorderColor: return palette.color(QPalette::Window);
     case kAppWorkspaceColor: return palette.color(QPalette::Mid);
     case kHighlightColor: return palette.color(QPalette::Highlight);

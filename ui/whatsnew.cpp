@@ -112,7 +112,23 @@ TWhats_new::TWhats_new(QWidget* owner) : QDialog(owner) {
   setWindowTitle(U("Справка"));
   scale_ = logicalDpiY() / 120.0;
   setFont(DesignFont("MS Sans Serif", 13));
+  // The designed client area (the frame less the design's borders and title bar); each
+  // showing sizes the frame itself once the window manager's frame is known.
+  resize(Scaled(561), Scaled(343));
+}
 
+void TWhats_new::setVisible(bool visible) {
+  // Built before Qt shows the window, so the new controls show with it and its first paint
+  // has them all.
+  if (visible) EnsureBuilt();
+  QDialog::setVisible(visible);
+}
+
+void TWhats_new::EnsureBuilt() {
+  if (!BitBtn1) BuildControls();
+}
+
+void TWhats_new::BuildControls() {
   BitBtn1 = new QPushButton(U("OK"), this);
   BitBtn1->setObjectName("BitBtn1");
   BitBtn1->setGeometry(Scaled(227), Scaled(310), Scaled(106), Scaled(31));
@@ -131,16 +147,14 @@ TWhats_new::TWhats_new(QWidget* owner) : QDialog(owner) {
   BuildAboutPage();
   RichEdit2 = MakeText(TabSheet3, "RichEdit2", ":/help/notes.txt", "Справка: примечания");
   PageControl1->SetActivePage(TabSheet1);
+  // Aligned to the top, as resizeEvent keeps it.
+  PageControl1->setGeometry(0, 0, width(), Scaled(296));
 
   setTabOrder(BitBtn1, PageControl1->TabStrip());
   setTabOrder(PageControl1->TabStrip(), RichEdit1);
   setTabOrder(RichEdit1, RichEdit2);
 
   GuardedConnect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(BitBtn1); });
-
-  // The designed client area (the frame less the design's borders and title bar); each
-  // showing sizes the frame itself once the window manager's frame is known.
-  resize(Scaled(561), Scaled(343));
 }
 
 TWhats_new::~TWhats_new() {
@@ -275,7 +289,7 @@ bool TWhats_new::event(QEvent* event) {
 void TWhats_new::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   // Aligned to the top: the page control takes the full width and keeps its height.
-  PageControl1->setGeometry(0, 0, width(), Scaled(296));
+  if (PageControl1) PageControl1->setGeometry(0, 0, width(), Scaled(296));
 }
 
 }  // namespace tarvola

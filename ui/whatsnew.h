@@ -5,7 +5,12 @@
 // only hidden between showings: each showing reopens on the page it was closed on, with the
 // texts scrolled where they were.
 //
+// Start-up makes the window only: its controls, texts, picture and fonts cost over half of
+// what the main window costs to make, so they are built when it is first shown (or by
+// EnsureBuilt); until then every control member below is null.
+//
 //   TWhats_new dialog(MainForm);   // Whats_new == &dialog, objectName "Whats_new"
+//   dialog.RichEdit1 == nullptr;   // not shown yet
 //   dialog.exec();                 // modal; OK (or Enter) is the only way to close it:
 //                                  // it has no title-bar buttons and Esc does nothing
 //   dialog.RichEdit1->toPlainText().split('\n')[0] == "v 1.00"
@@ -54,6 +59,11 @@ class TWhats_new : public QDialog {
   // OK: closes the dialog, which ends its modal showing.
   void BitBtn1Click(QObject* Sender);
 
+  // Builds the controls unless they are built: the first showing calls it, and so may
+  // anyone who needs them before. The same controls serve every later showing.
+  void EnsureBuilt();
+  void setVisible(bool visible) override;
+
   double LayoutScale() const { return scale_; }
 
  protected:
@@ -72,6 +82,7 @@ class TWhats_new : public QDialog {
                     const QFont& font);
   QPlainTextEdit* MakeText(TTabSheet* page, const char* name, const char* resource,
                            const char* accessibleName);
+  void BuildControls();
   void BuildAboutPage();
   QMargins FrameMargins() const;
   void PlaceOnDesktop();

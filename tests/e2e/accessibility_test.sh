@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # What a screen reader sees of the running program, read through the AT-SPI accessibility bus
-# in a private X server and D-Bus session: the length page's fields found by their Russian
-# names, a number typed into the input field, the result read back as text by its name, and a
-# list told apart by its description while its name is its current text.
+# in a private X server and D-Bus session: the page tabs read by their captions, the length
+# page shown by its tab's action, its fields found by their Russian names, a number typed into
+# the input field, the result read back as text by its name, and a list told apart by its
+# description while its name is its current text.
 #   bash tests/e2e/accessibility_test.sh path/to/Tarvola
 set -euo pipefail
 
@@ -19,10 +20,13 @@ start_atspi_bus
 start_tarvola
 focus_window
 
-# The length page: the tab strip takes the focus and Right moves from the angles page to it;
-# its input field shows once the page does.
+# The length page: the tab strip takes the focus, reads its tabs by their captions with the
+# angles page selected, and the length tab's press action shows its page.
 read_atspi focus "Страницы" || fail "the tab strip does not take the focus"
-xdotool key --clearmodifiers Right
+tabs="*Гр.м.с <->рад|Длина|Площадь|Масса|Скорость|Пропорция|День|XVIII|Опции"
+shown=$(read_atspi tabs "Страницы")
+[ "$shown" = "$tabs" ] || fail "the tabs read \"$shown\""
+read_atspi press-tab "Страницы" "Длина" || fail "the length tab's action does not select it"
 read_atspi wait-showing "Длина: значение" || fail "the length page does not show"
 
 # Typed with a real input tool into the field found by its name: metres to metres.

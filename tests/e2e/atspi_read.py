@@ -7,6 +7,9 @@ Run with Debian's /usr/bin/python3 (python3-pyatspi), inside the program's D-Bus
     atspi_read.py wait-text "Длина: результат" 5000     # exit 0 once the field reads "5000"
     atspi_read.py focus "Длина: значение"               # the field takes the keyboard focus
     atspi_read.py list-name "Единица длины, в которой введено значение"   # prints "м."
+    atspi_read.py tabs "Страницы"            # the tab names in order, "|" between, the selected
+                                             # one marked "*": "*Гр.м.с <->рад|Длина|..."
+    atspi_read.py press-tab "Страницы" "Длина"   # the tab's press action; exit 0 once selected
 Commands wait up to TIMEOUT seconds (default 20) for the application "Tarvola" and the control.
 """
 
@@ -105,6 +108,29 @@ def Extents(node):
     return box.x, box.y, box.width, box.height
 
 
+def Tabs(node):
+    """The page tabs of a page tab list, in order."""
+    if node.getRole() != pyatspi.ROLE_PAGE_TAB_LIST:
+        raise SystemExit("%r is not a page tab list" % node.name)
+    tabs = [node.getChildAtIndex(i) for i in range(node.childCount)]
+    return [tab for tab in tabs if tab is not None and tab.getRole() == pyatspi.ROLE_PAGE_TAB]
+
+
+def Selected(node):
+    return State(node).contains(pyatspi.STATE_SELECTED)
+
+
+def Press(node):
+    """Runs the control's press action, as a screen reader's "activate" does."""
+    action = node.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    for i, name in enumerate(names):
+        if name.lower() == "press":
+            action.doAction(i)
+            return
+    raise SystemExit("%r has no press action, only %s" % (node.name, names))
+
+
 def Main(argv):
     if len(argv) < 3:
         raise SystemExit(__doc__)
@@ -128,6 +154,14 @@ def Main(argv):
     elif command == "focus":
         node.queryComponent().grabFocus()
         Retry("%r to take the focus" % key, lambda: True if Focused(node) else None)
+    elif command == "tabs":
+        print("|".join(("*" if Selected(tab) else "") + tab.name for tab in Tabs(node)))
+    elif command == "press-tab":
+        wanted = argv[3]
+        tab = Retry("tab %r in %r" % (wanted, key),
+                    lambda: next((t for t in Tabs(node) if t.name == wanted), None))
+        Press(tab)
+        Retry("tab %r to be selected" % wanted, lambda: True if Selected(tab) else None)
     elif command == "extents":
         print(*Extents(node))
     else:

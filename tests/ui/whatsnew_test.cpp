@@ -25,6 +25,11 @@ class WhatsNewTest : public QObject {
   std::unique_ptr<FormFixture> fixture_;
   std::unique_ptr<TWhats_new> dialog_;
   TWhats_new& dialog() { return *dialog_; }
+  // The dialog with its controls, as its first showing builds them.
+  TWhats_new& built() {
+    dialog_->EnsureBuilt();
+    return *dialog_;
+  }
 
   int Scaled(int design) { return qRound(design * dialog().LayoutScale()); }
 
@@ -64,6 +69,30 @@ class WhatsNewTest : public QObject {
     QCOMPARE(Whats_new, nullptr);
   }
 
+  void ControlsComeWithTheFirstShowingAndStay() {
+    // Made at start-up, the dialog holds no controls yet: they cost start-up time.
+    QVERIFY(dialog().findChildren<QWidget*>().isEmpty());
+    QVERIFY(!dialog().BitBtn1 && !dialog().PageControl1 && !dialog().RichEdit1 && !dialog().Label1);
+    QList<QWidget*> first;
+    bool allShown = false;
+    QVERIFY(RunModal([&] {
+      first = dialog().findChildren<QWidget*>();
+      allShown = dialog().RichEdit1 && dialog().Label1->isVisible() &&
+                 dialog().Image1->isVisible() && dialog().BitBtn1->isVisible();
+      QTest::mouseClick(dialog().BitBtn1, Qt::LeftButton);
+    }));
+    QVERIFY(allShown);
+    QVERIFY(first.contains(dialog().RichEdit2));
+    // Later showings and builds keep the same controls.
+    dialog().EnsureBuilt();
+    QList<QWidget*> second;
+    QVERIFY(RunModal([&] {
+      second = dialog().findChildren<QWidget*>();
+      QTest::mouseClick(dialog().BitBtn1, Qt::LeftButton);
+    }));
+    QCOMPARE(second, first);
+  }
+
   void WindowHasACaptionAndNoTitleBarButtons() {
     QCOMPARE(dialog().windowTitle(), QString::fromUtf8("Справка"));
     const Qt::WindowFlags flags = dialog().windowFlags();
@@ -91,7 +120,7 @@ class WhatsNewTest : public QObject {
   }
 
   void PagesAndTheirCaptions() {
-    TPageControl* pages = dialog().PageControl1;
+    TPageControl* pages = built().PageControl1;
     QCOMPARE(pages->PageCount(), 3);
     const QStringList names{"TabSheet1", "TabSheet2", "TabSheet3"};
     const QStringList captions{QString::fromUtf8("О Программе..."), QString::fromUtf8("Что нового?"),
@@ -135,7 +164,7 @@ class WhatsNewTest : public QObject {
   void TextsLineByLine() {
     QFETCH(QString, field);
     QFETCH(QStringList, lines);
-    auto* text = dialog().findChild<QPlainTextEdit*>(field);
+    auto* text = built().findChild<QPlainTextEdit*>(field);
     QVERIFY(text);
     QCOMPARE(text->document()->blockCount(), lines.size());
     const QStringList shown = text->toPlainText().split('\n');
@@ -149,7 +178,7 @@ class WhatsNewTest : public QObject {
 
   void NotesCountTheirSpaces() {
     // The example lines line up by their runs of spaces: 15, 15, 17 and 10.
-    const QStringList lines = dialog().RichEdit2->toPlainText().split('\n');
+    const QStringList lines = built().RichEdit2->toPlainText().split('\n');
     QVERIFY(lines.at(5).contains(QString(15, ' ') + "= 0,"));
     QVERIFY(!lines.at(5).contains(QString(16, ' ')));
     QVERIFY(lines.at(5).startsWith(QString::fromUtf8("1°23'12\\\"")));
@@ -175,7 +204,7 @@ class WhatsNewTest : public QObject {
     QFETCH(QString, name);
     QFETCH(QString, text);
     QFETCH(QPoint, at);
-    auto* label = dialog().TabSheet1->findChild<QLabel*>(name);
+    auto* label = built().TabSheet1->findChild<QLabel*>(name);
     QVERIFY(label);
     QCOMPARE(label->text(), text);
     QCOMPARE(label->pos(), QPoint(Scaled(at.x()), Scaled(at.y())));
@@ -183,7 +212,7 @@ class WhatsNewTest : public QObject {
   }
 
   void AboutPageFontsAndPicture() {
-    const QFont title = dialog().Label1->font();
+    const QFont title = built().Label1->font();
     QCOMPARE(title.family(), QString("Arial"));
     QCOMPARE(title.pixelSize(), Scaled(20));
     QVERIFY(title.italic());
@@ -195,7 +224,7 @@ class WhatsNewTest : public QObject {
   }
 
   void OkIsTheDefaultButtonWithTheFocus() {
-    QCOMPARE(dialog().BitBtn1->text(), QString("OK"));
+    QCOMPARE(built().BitBtn1->text(), QString("OK"));
     QVERIFY(dialog().BitBtn1->isDefault());
     QVERIFY(!dialog().BitBtn1->icon().isNull());  // the check mark
     bool focused = false;
@@ -247,7 +276,7 @@ class WhatsNewTest : public QObject {
 
   void ReopensOnTheLastPageWithItsScrollPosition() {
     // A larger face than the field can hold, so that the notes scroll.
-    QFont big = dialog().RichEdit2->font();
+    QFont big = built().RichEdit2->font();
     big.setPixelSize(60);
     dialog().RichEdit2->setFont(big);
     int range = 0;

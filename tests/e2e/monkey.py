@@ -173,7 +173,12 @@ class Monkey:
 
     def ReadResults(self, when):
         for node in self.results:
-            text = atspi.Text(node)
+            try:
+                text = atspi.Text(node)
+            except Exception:
+                if not self.Alive():
+                    raise SystemExit("%s: the program ended" % when)
+                raise
             if "inf" in text.lower() or "nan" in text.lower():
                 raise SystemExit("%s: %r reads %r" % (when, node.name, text))
         for node, page in self.markers.items():

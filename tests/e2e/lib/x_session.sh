@@ -35,6 +35,10 @@ x_cleanup() {
   exit "$rc"
 }
 trap x_cleanup EXIT
+# A test stopped from outside (a time limit, Ctrl+C) still ends what it started.
+for x_signal in HUP INT TERM; do
+  trap "x_stopped_at='the signal $x_signal'; exit \$((128 + \$(kill -l $x_signal)))" "$x_signal"
+done
 trap 'x_stopped_at="line $LINENO: $BASH_COMMAND"' ERR
 
 fail() {

@@ -18,15 +18,30 @@ namespace {
 using tarvola::Extended;
 
 // What users type: short values, long decimals, tiny and huge ones, a few many-digit texts.
-const char* const kTexts[] = {
-    "5",        "12,5",         "0,1",           "33,3333333333333", "1000",
-    "0,0000648", "123,456",     "6,48E-5",       "1E300",            "2,718281828459045",
-    "999999999999999", "1,7976931348623157E308", "0,005", "-2,5", "12345678,9",
-    "0,30000000000000004", "1609,344", "4,4704E-1", "0,45359237", "100000"};
+const char* const kTexts[] = {"5",
+                              "12,5",
+                              "0,1",
+                              "33,3333333333333",
+                              "1000",
+                              "0,0000648",
+                              "123,456",
+                              "6,48E-5",
+                              "1E300",
+                              "2,718281828459045",
+                              "999999999999999",
+                              "1,7976931348623157E308",
+                              "0,005",
+                              "-2,5",
+                              "12345678,9",
+                              "0,30000000000000004",
+                              "1609,344",
+                              "4,4704E-1",
+                              "0,45359237",
+                              "100000"};
 
 struct Inputs {
-  std::vector<std::string> ours;      // decimal comma
-  std::vector<std::string> clib;      // decimal point, as the C locale reads them
+  std::vector<std::string> ours;  // decimal comma
+  std::vector<std::string> clib;  // decimal point, as the C locale reads them
   std::vector<double> values;
   std::vector<Extended> extended;
 };
@@ -54,14 +69,16 @@ const std::string kFifteenPlaces = "0.###############";
 void Parse_Ours(benchmark::State& state) {
   const Inputs& in = TheInputs();
   for (auto _ : state) {
-    for (const std::string& text : in.ours) benchmark::DoNotOptimize(tarvola::StrToFloat(text, ','));
+    for (const std::string& text : in.ours)
+      benchmark::DoNotOptimize(tarvola::StrToFloat(text, ','));
   }
 }
 
 void Parse_CLib(benchmark::State& state) {
   const Inputs& in = TheInputs();
   for (auto _ : state) {
-    for (const std::string& text : in.clib) benchmark::DoNotOptimize(std::strtold(text.c_str(), nullptr));
+    for (const std::string& text : in.clib)
+      benchmark::DoNotOptimize(std::strtold(text.c_str(), nullptr));
   }
 }
 
@@ -156,7 +173,8 @@ int main(int argc, char** argv) {
   for (const std::string pair : {"Parse", "Format", "Both"}) {
     const double ours = reporter.Time(pair + "_Ours");
     const double clib = reporter.Time(pair + "_CLib");
-    if (ours > 0 && clib > 0) std::printf("ratio %-6s ours / C library = %.3f\n", pair.c_str(), ours / clib);
+    if (ours > 0 && clib > 0)
+      std::printf("ratio %-6s ours / C library = %.3f\n", pair.c_str(), ours / clib);
   }
   return 0;
 }

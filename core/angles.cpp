@@ -15,8 +15,7 @@ double DmsToRadians(double degrees, double minutes, double seconds) {
 }
 
 Dms RadiansToDms(double radians) {
-  const double t =
-      RoundToDouble(CheckedMul(CheckedMul(radians, kArcSecondsPerTurn), kInvFullTurn));
+  const double t = RoundToDouble(CheckedMul(CheckedMul(radians, kArcSecondsPerTurn), kInvFullTurn));
   const double d = std::floor(RoundToDouble(CheckedMul(t, kInv3600)));
   const double degreeSeconds = RoundToDouble(CheckedMul(d, 3600));
   const double m = std::floor(RoundToDouble(CheckedMul(CheckedSub(t, degreeSeconds), kInv60)));

@@ -46,9 +46,8 @@ double ConvertAreaValue(double v, const FactorSource& firstSide, const FactorSou
   return Quotient(p, Product(side2, side2));
 }
 
-double ConvertSpeedValue(double v, const FactorSource& firstDistance,
-                         const FactorSource& firstTime, const FactorSource& secondDistance,
-                         const FactorSource& secondTime) {
+double ConvertSpeedValue(double v, const FactorSource& firstDistance, const FactorSource& firstTime,
+                         const FactorSource& secondDistance, const FactorSource& secondTime) {
   double p = Product(v, firstDistance());
   p = Quotient(p, firstTime());
   p = Quotient(p, secondDistance());

@@ -43,7 +43,8 @@ std::optional<double> ConvertArea(std::string_view text, char decimalSeparator,
 // r = ((v * distance1) / time1 / distance2) * time2, each factor looked up just before use.
 std::optional<double> ConvertSpeed(std::string_view text, char decimalSeparator,
                                    const FactorSource& firstDistance, const FactorSource& firstTime,
-                                   const FactorSource& secondDistance, const FactorSource& secondTime);
+                                   const FactorSource& secondDistance,
+                                   const FactorSource& secondTime);
 
 // The same steps on a value already read and rounded to double, for the callers and tests
 // that hold the number rather than its text. These never parse, so they link without the
@@ -51,8 +52,7 @@ std::optional<double> ConvertSpeed(std::string_view text, char decimalSeparator,
 double ConvertLengthValue(double v, const FactorSource& first, const FactorSource& second);
 double ConvertMassValue(double v, const FactorSource& first, const FactorSource& second);
 double ConvertAreaValue(double v, const FactorSource& firstSide, const FactorSource& secondSide);
-double ConvertSpeedValue(double v, const FactorSource& firstDistance,
-                         const FactorSource& firstTime, const FactorSource& secondDistance,
-                         const FactorSource& secondTime);
+double ConvertSpeedValue(double v, const FactorSource& firstDistance, const FactorSource& firstTime,
+                         const FactorSource& secondDistance, const FactorSource& secondTime);
 
 }  // namespace tarvola

@@ -38,7 +38,8 @@ std::optional<double> ConvertArea(std::string_view text, char decimalSeparator,
 
 std::optional<double> ConvertSpeed(std::string_view text, char decimalSeparator,
                                    const FactorSource& firstDistance, const FactorSource& firstTime,
-                                   const FactorSource& secondDistance, const FactorSource& secondTime) {
+                                   const FactorSource& secondDistance,
+                                   const FactorSource& secondTime) {
   const auto v = ReadInput(text, decimalSeparator);
   if (!v) return std::nullopt;
   return ConvertSpeedValue(*v, firstDistance, firstTime, secondDistance, secondTime);

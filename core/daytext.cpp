@@ -50,8 +50,8 @@ std::string WeekLineText(std::string_view shortDate, int weekday) {
 }
 
 double TimeOfDayFraction(int hours, int minutes, int seconds, int milliseconds) {
-  const long double ms = static_cast<long double>(hours) * 3600000 + minutes * 60000L +
-                         seconds * 1000L + milliseconds;
+  const long double ms =
+      static_cast<long double>(hours) * 3600000 + minutes * 60000L + seconds * 1000L + milliseconds;
   return static_cast<double>(ms / kMillisecondsPerDay);
 }
 
@@ -59,8 +59,8 @@ HmsParts SplitTimeOfDay(double fraction) {
   if (!std::isfinite(fraction)) return {0, 0, 0};
   // The product in extended precision, rounded to the nearest millisecond (the default
   // rounding mode gives ties to even); fmodl is exact, so no size of value overflows.
-  const long double total = std::nearbyint(std::fabs(static_cast<long double>(fraction)) *
-                                           kMillisecondsPerDay);
+  const long double total =
+      std::nearbyint(std::fabs(static_cast<long double>(fraction)) * kMillisecondsPerDay);
   const auto ms = static_cast<std::int64_t>(std::fmod(total, kMillisecondsPerDay));
   const auto wholeSeconds = static_cast<int>(ms / 1000);
   return {wholeSeconds / 3600, wholeSeconds / 60 % 60, wholeSeconds % 60};
@@ -140,13 +140,28 @@ std::vector<PatternToken> TokenizeTimePattern(std::string_view pattern) {
     }
     PatternPart part = PatternPart::Literal;
     switch (c) {
-      case 'h': case 'H': part = PatternPart::Hour; break;
-      case 'm': part = PatternPart::Minute; break;
-      case 's': part = PatternPart::Second; break;
-      case 'z': part = PatternPart::Fraction; break;
-      case 'a': case 'A': part = PatternPart::Marker; break;
-      case 't': part = PatternPart::Zone; break;
-      default: break;
+      case 'h':
+      case 'H':
+        part = PatternPart::Hour;
+        break;
+      case 'm':
+        part = PatternPart::Minute;
+        break;
+      case 's':
+        part = PatternPart::Second;
+        break;
+      case 'z':
+        part = PatternPart::Fraction;
+        break;
+      case 'a':
+      case 'A':
+        part = PatternPart::Marker;
+        break;
+      case 't':
+        part = PatternPart::Zone;
+        break;
+      default:
+        break;
     }
     if (part == PatternPart::Literal) {
       literal(pattern.substr(i, 1));

@@ -72,10 +72,10 @@ struct LongTimeForm {
   bool leadingZeroHour = false;  // "09:05:07" rather than "9:05:07"
   bool twelveHour = false;       // hours 12, 1..11 with a marker
   std::string separator = ":";
-  std::string amText;            // marker before noon, written only with twelveHour
-  std::string pmText;            // marker from noon on
-  bool markerFirst = false;      // "AM 9:05:07" rather than "9:05:07 AM"
-  std::string markerGap = " ";   // between the marker and the time
+  std::string amText;           // marker before noon, written only with twelveHour
+  std::string pmText;           // marker from noon on
+  bool markerFirst = false;     // "AM 9:05:07" rather than "9:05:07 AM"
+  std::string markerGap = " ";  // between the marker and the time
 };
 
 // The program's home form (Russian): the shape of "0:00:00".

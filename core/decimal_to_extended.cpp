@@ -145,7 +145,8 @@ Wide Divide(const Limbs& u, const Limbs& v, bool& remainder) {
     SignedWide t = 0;
     for (std::size_t i = 0; i < n; ++i) {
       const Wide p = qhat * vn[i];
-      t = static_cast<SignedWide>(un[i + j]) - borrow - static_cast<SignedWide>(static_cast<Limb>(p));
+      t = static_cast<SignedWide>(un[i + j]) - borrow -
+          static_cast<SignedWide>(static_cast<Limb>(p));
       un[i + j] = static_cast<Limb>(t);
       borrow = static_cast<SignedWide>(p >> 64) - (t >> 64);
     }
@@ -168,18 +169,33 @@ Wide Divide(const Limbs& u, const Limbs& v, bool& remainder) {
   return quotient;
 }
 
-constexpr Extended kPowersOfTen[] = {
-    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
-    1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
-    1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+constexpr Extended kPowersOfTen[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
+                                     1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+                                     1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
+                                     1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
 // 10^27 = 2^27 * 5^27 and 5^27 < 2^64: every power up to here is exact in extended.
 constexpr std::int64_t kExactPowerLimit = 27;
 
-constexpr std::uint64_t kIntegerPowersOfTen[] = {
-    1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull, 10000000ull,
-    100000000ull, 1000000000ull, 10000000000ull, 100000000000ull, 1000000000000ull,
-    10000000000000ull, 100000000000000ull, 1000000000000000ull, 10000000000000000ull,
-    100000000000000000ull, 1000000000000000000ull, 10000000000000000000ull};
+constexpr std::uint64_t kIntegerPowersOfTen[] = {1ull,
+                                                 10ull,
+                                                 100ull,
+                                                 1000ull,
+                                                 10000ull,
+                                                 100000ull,
+                                                 1000000ull,
+                                                 10000000ull,
+                                                 100000000ull,
+                                                 1000000000ull,
+                                                 10000000000ull,
+                                                 100000000000ull,
+                                                 1000000000000ull,
+                                                 10000000000000ull,
+                                                 100000000000000ull,
+                                                 1000000000000000ull,
+                                                 10000000000000000ull,
+                                                 100000000000000000ull,
+                                                 1000000000000000000ull,
+                                                 10000000000000000000ull};
 
 Extended FromBits(std::uint64_t significand, std::uint16_t biasedExponent) {
   static_assert(std::numeric_limits<Extended>::digits == 64 && sizeof(Extended) >= 10);
@@ -222,7 +238,8 @@ Extended DecimalToExtended(std::string_view digits, std::int64_t exponent) {
   // value = numerator / denominator * 2^exponent, both integers exact.
   // Room for the power of 5 (log2 5 < 2.33 bits a step) and the shifts, so the limbs
   // grow in place.
-  const auto powerLimbs = static_cast<std::size_t>((exponent < 0 ? -exponent : exponent) * 7 / 192 + 4);
+  const auto powerLimbs =
+      static_cast<std::size_t>((exponent < 0 ? -exponent : exponent) * 7 / 192 + 4);
   Limbs numerator = FromDigits(digits, exponent >= 0 ? powerLimbs : 3);
   Limbs denominator;
   if (exponent >= 0) {
@@ -262,8 +279,8 @@ Extended DecimalToExtended(std::string_view digits, std::int64_t exponent) {
   const int qBits = 128 - (q >> 64 != 0 ? std::countl_zero(static_cast<std::uint64_t>(q >> 64))
                                         : 64 + std::countl_zero(static_cast<std::uint64_t>(q)));
   const std::int64_t leading = lsb + qBits - 1;
-  const std::int64_t resultLsb = std::max<std::int64_t>(leading - (kSignificandBits - 1),
-                                                        kExtendedMinExponent);
+  const std::int64_t resultLsb =
+      std::max<std::int64_t>(leading - (kSignificandBits - 1), kExtendedMinExponent);
   const std::int64_t drop = resultLsb - lsb;
   if (drop > qBits) return 0.0L;  // less than half the least subnormal
   Wide kept = q >> drop;

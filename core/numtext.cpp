@@ -20,9 +20,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 struct DigitRuns {
   std::string_view whole;
   std::string_view fraction;
-  char At(std::size_t i) const {
-    return i < whole.size() ? whole[i] : fraction[i - whole.size()];
-  }
+  char At(std::size_t i) const { return i < whole.size() ? whole[i] : fraction[i - whole.size()]; }
   std::size_t size() const { return whole.size() + fraction.size(); }
 };
 
@@ -44,8 +42,8 @@ struct RoundedDigits {
 // (x finite and non-zero).
 RoundedDigits EighteenDigits(double x) {
   char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, std::fabs(x),
-                                    std::chars_format::scientific, 17);
+  const auto result =
+      std::to_chars(text, text + sizeof text, std::fabs(x), std::chars_format::scientific, 17);
   // "d.ddddddddddddddddde-XXX"
   RoundedDigits r{};
   r.d[0] = text[0];
@@ -202,7 +200,8 @@ Extended StrToFloat(std::string_view text, char decimalSeparator) {
     if (i < n && (text[i] == '+' || text[i] == '-')) exponentNegative = text[i++] == '-';
     // The digit that brings the exponent to 500 or more is the last one read; any digit after
     // it is left over, and so makes the text not a number.
-    while (i < n && IsDigit(text[i]) && exponent < 500) exponent = exponent * 10 + (text[i++] - '0');
+    while (i < n && IsDigit(text[i]) && exponent < 500)
+      exponent = exponent * 10 + (text[i++] - '0');
     if (exponentNegative) exponent = -exponent;
   }
   while (i < n && text[i] == ' ') ++i;
@@ -246,8 +245,7 @@ std::string FormatFloat(std::string_view format, double value, char decimalSepar
   int places = -1;
   if (format.empty()) {
     places = -1;
-  } else if (format.size() >= 2 && format.size() <= 2 + kMaxPlaces &&
-             format.substr(0, 2) == "0." &&
+  } else if (format.size() >= 2 && format.size() <= 2 + kMaxPlaces && format.substr(0, 2) == "0." &&
              format.find_first_not_of('#', 2) == std::string_view::npos) {
     places = static_cast<int>(format.size() - 2);
   } else {

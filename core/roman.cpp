@@ -25,7 +25,8 @@ constexpr std::array<GreedyStep, 10> kGreedySteps{{
 }};
 
 // Indexed by the remainder left after the last greedy step.
-constexpr std::array<std::string_view, 9> kTails{"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII"};
+constexpr std::array<std::string_view, 9> kTails{"",  "I",  "II",  "III", "IV",
+                                                 "V", "VI", "VII", "VIII"};
 
 // A numeral of a number up to 10000 has at most ten M and then at most four letters for each
 // of the hundreds, tens and units (DCCC, LXXX, VIII): any longer text matches nothing.
@@ -34,14 +35,22 @@ constexpr std::size_t kLongestSearchedNumeral = 10 + 4 + 4 + 4;
 // 0 for a character that no numeral contains.
 constexpr std::int32_t LetterValue(char c) {
   switch (c) {
-    case 'I': return 1;
-    case 'V': return 5;
-    case 'X': return 10;
-    case 'L': return 50;
-    case 'C': return 100;
-    case 'D': return 500;
-    case 'M': return 1000;
-    default: return 0;
+    case 'I':
+      return 1;
+    case 'V':
+      return 5;
+    case 'X':
+      return 10;
+    case 'L':
+      return 50;
+    case 'C':
+      return 100;
+    case 'D':
+      return 500;
+    case 'M':
+      return 1000;
+    default:
+      return 0;
   }
 }
 

@@ -31,28 +31,28 @@ constexpr std::array<std::string_view, 20> kSpeedDistanceLabels = {
 
 // Most area labels end in one or two blanks; they are kept, the lists show them so.
 constexpr std::array<std::string_view, 24> kAreaLabels = {
-    "кв. микрон",                                          // 0
-    "кв. мм.",                                             // 1
-    "кв. см.",                                             // 2
-    "кв. м.",                                              // 3
-    "кв. км.",                                             // 4
-    "кв. кабельтов ",                                      // 5
-    "кв. морск. миля (рус.)",                              // 6
-    "кв. морск. миля (англ.)",                             // 7
-    "кв. сухоп. миля ",                                    // 8
-    "кв. дюйм ",                                           // 9
-    "кв. фут ",                                            // 10
-    "кв. ярд  ",                                           // 11
-    "кв. рус. дюйм ",                                      // 12
-    "кв. рус. фут ",                                       // 13
-    "кв. вершок ",                                         // 14
-    "кв. аршин ",                                          // 15
-    "кв. сажень ",                                         // 16
-    "кв. верста  ",                                        // 17
-    "кв. ст. рус миля ",                                   // 18
-    "акр= 4840 кв. ярдов",                                 // 19
-    "ар= 100 м2",                                          // 20
-    "гектар (га.) = 100ар",                                // 21
+    "кв. микрон",                                         // 0
+    "кв. мм.",                                            // 1
+    "кв. см.",                                            // 2
+    "кв. м.",                                             // 3
+    "кв. км.",                                            // 4
+    "кв. кабельтов ",                                     // 5
+    "кв. морск. миля (рус.)",                             // 6
+    "кв. морск. миля (англ.)",                            // 7
+    "кв. сухоп. миля ",                                   // 8
+    "кв. дюйм ",                                          // 9
+    "кв. фут ",                                           // 10
+    "кв. ярд  ",                                          // 11
+    "кв. рус. дюйм ",                                     // 12
+    "кв. рус. фут ",                                      // 13
+    "кв. вершок ",                                        // 14
+    "кв. аршин ",                                         // 15
+    "кв. сажень ",                                        // 16
+    "кв. верста  ",                                       // 17
+    "кв. ст. рус миля ",                                  // 18
+    "акр= 4840 кв. ярдов",                                // 19
+    "ар= 100 м2",                                         // 20
+    "гектар (га.) = 100ар",                               // 21
     "кв. десятина (дометр. рус. мера)=2400 кв. саженей",  // 22
     "кв. десятина (хоз-я 18-19 век) = 3200кв. саженей",   // 23
 };
@@ -87,7 +87,7 @@ constexpr int kLengthCount = 19;
 // Metres per unit for entries 0..18, shared by every linear list. The program's own values,
 // not the modern definitions: the statute mile is 1609 m, the vershok 0.0445 m.
 constexpr std::array<double, kLengthCount> kSharedLinearFactors = {
-    0.000001, 0.001,  0.01,   1,      1000,   185.2,  1852,   1853,   1609,   0.0254,
+    0.000001, 0.001,  0.01,   1,      1000,   185.2,  1852,   1853,   1609, 0.0254,
     0.3048,   0.9144, 0.0254, 0.3048, 0.0445, 0.7112, 2.1336, 1066.8, 7468,
 };
 
@@ -101,9 +101,8 @@ constexpr std::array<double, 5> kAreaOnlySides = {
 };
 
 constexpr std::array<double, 18> kMassFactors = {
-    0.000001,   0.001,      1,        100,   1000,      0.45359237,
-    0.37324177, 0.00004443, 0.004266, 0.0128, 0.40951241, 16.38,
-    0.0002,     0.0000648,  0.001772, 0.02835, 0.02986,   0.0311035,
+    0.000001, 0.001,      1,     100,    1000,      0.45359237, 0.37324177, 0.00004443, 0.004266,
+    0.0128,   0.40951241, 16.38, 0.0002, 0.0000648, 0.001772,   0.02835,    0.02986,    0.0311035,
 };
 
 // A month is 30 days and a year 365 days.
@@ -126,7 +125,8 @@ std::span<const std::string_view> MassLabels() { return kMassLabels; }
 std::span<const std::string_view> TimeLabels() { return kTimeLabels; }
 
 std::optional<double> LinearFactorAt(int index, ListKind kind) {
-  if (index >= 0 && index < kLengthCount) return kSharedLinearFactors[static_cast<std::size_t>(index)];
+  if (index >= 0 && index < kLengthCount)
+    return kSharedLinearFactors[static_cast<std::size_t>(index)];
   switch (kind) {
     case ListKind::Length:
       return std::nullopt;

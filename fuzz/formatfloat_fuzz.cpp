@@ -104,7 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Shown shown = TakeApart(text);
   if (!shown.ok) Fail("not of the written shape", format, x, text);
   if (shown.whole.size() > 1 && shown.whole[0] == '0') Fail("leading zero", format, x, text);
-  if (!shown.fraction.empty() && shown.fraction.back() == '0') Fail("trailing zero", format, x, text);
+  if (!shown.fraction.empty() && shown.fraction.back() == '0')
+    Fail("trailing zero", format, x, text);
   const std::string digits = shown.whole + shown.fraction;
   const std::size_t first = digits.find_first_not_of('0');
   if (first == std::string::npos) {
@@ -158,8 +159,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const long double error = std::fabs(read - static_cast<long double>(x));
   // The reading itself rounds to 64 bits, which can matter when both roundings go a full half
   // unit the same way (-0.3190439108730062645... at 17 places: 18 digits ...265, then ...27).
-  const long double bound = 0.5L * std::pow(10.0L, e - k) + 0.5L * std::pow(10.0L, e - 18) +
-                            std::fabs(read) * 0x1p-63L;
+  const long double bound =
+      0.5L * std::pow(10.0L, e - k) + 0.5L * std::pow(10.0L, e - 18) + std::fabs(read) * 0x1p-63L;
   if (error > bound * (1 + 1e-12L)) Fail("reads back beyond the rounding", format, x, text);
 
   // Idempotence of the written text.

@@ -19,7 +19,8 @@ using tarvola::FindProfileValue;
 using tarvola::SameProfileName;
 
 constexpr std::string_view kKeys[] = {"Top", "page", "round to", "Length_Box1"};
-constexpr std::string_view kValues[] = {"0", "-2147483633", "TabSheet9", "x y", "v\r\n[Form]\r\nTop=1"};
+constexpr std::string_view kValues[] = {"0", "-2147483633", "TabSheet9", "x y",
+                                        "v\r\n[Form]\r\nTop=1"};
 constexpr std::string_view kProbeSections[] = {"Form", "Other", ""};
 constexpr std::string_view kProbeKeys[] = {"Top", "page", "round to", "Length_Box1", "WState", "a"};
 

@@ -32,7 +32,8 @@ const std::unordered_map<std::string, std::int32_t>& FirstOccurrences() {
   return table;
 }
 
-void Mismatch(const char* oracle, std::optional<std::int32_t> fast, std::optional<std::int32_t> want) {
+void Mismatch(const char* oracle, std::optional<std::int32_t> fast,
+              std::optional<std::int32_t> want) {
   std::fprintf(stderr, "fast %d, %s %d\n", fast ? *fast : -1, oracle, want ? *want : -1);
   std::abort();
 }

@@ -76,6 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Fail("value differs from the reference", text);
   }
   // And back: the written form reads as the same value.
-  if (tarvola::StrToInt(tarvola::IntToStr(value)) != value) Fail("IntToStr does not read back", text);
+  if (tarvola::StrToInt(tarvola::IntToStr(value)) != value)
+    Fail("IntToStr does not read back", text);
   return 0;
 }

@@ -68,9 +68,8 @@ void TIniFile::WriteBool(std::string_view section, std::string_view key, bool va
 
 void TIniFile::WriteString(std::string_view section, std::string_view key,
                            std::string_view value) const {
-  bool done = ReplaceFileText(path_, [&](std::string_view old) {
-    return SetProfileValue(old, section, key, value);
-  });
+  bool done = ReplaceFileText(
+      path_, [&](std::string_view old) { return SetProfileValue(old, section, key, value); });
   if (!done) throw EIniFileException("Unable to write to " + path_);
 }
 

@@ -83,9 +83,9 @@ struct Place {
   bool sectionFound = false;
   bool keyFound = false;
   Line keyLine{};
-  std::string_view keyName;   // the file's spelling
+  std::string_view keyName;  // the file's spelling
   std::string_view value;
-  Line lastContentLine{};     // the last non-blank line of the section, its header included
+  Line lastContentLine{};  // the last non-blank line of the section, its header included
 };
 
 Place Locate(std::string_view text, std::string_view section, std::string_view key) {

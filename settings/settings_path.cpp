@@ -9,9 +9,8 @@ std::string ChangeFileExt(std::string_view path, std::string_view extension) {
   constexpr std::string_view kDelimiters = "./";
 #endif
   std::size_t last = path.find_last_of(kDelimiters);
-  std::string_view stem = last != std::string_view::npos && path[last] == '.'
-                              ? path.substr(0, last)
-                              : path;
+  std::string_view stem =
+      last != std::string_view::npos && path[last] == '.' ? path.substr(0, last) : path;
   std::string result(stem);
   result.append(extension);
   return result;

@@ -3,9 +3,10 @@
 // extension, so two copies of the program in different folders keep separate settings.
 //
 //   SettingsPathFor("/opt/t/Tarvola")     == "/opt/t/Tarvola.INI"
-//   SettingsPathFor("/a.b/Tarvola")       == "/a.b/Tarvola.INI"   (the folder's "." is no extension)
-//   SettingsPathFor("x/Tarvola.exe")      == "x/Tarvola.INI"
-//   ChangeFileExt("/x/.profile", ".INI")  == "/x/.INI"            (a leading "." starts the extension)
+//   SettingsPathFor("/a.b/Tarvola")       == "/a.b/Tarvola.INI"   (the folder's "." is no
+//   extension) SettingsPathFor("x/Tarvola.exe")      == "x/Tarvola.INI"
+//   ChangeFileExt("/x/.profile", ".INI")  == "/x/.INI"            (a leading "." starts the
+//   extension)
 //
 // The file is marked hidden after every save (MarkHidden in settings/hidden_mark.h).
 

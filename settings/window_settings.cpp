@@ -22,15 +22,20 @@ constexpr std::array<std::string_view, 9> kPageNames = {
 std::int32_t UnitListDefault(UnitList list) {
   switch (list) {
     case UnitList::Length_Box1:
-    case UnitList::Length_Box2: return kInitialLengthIndex;
+    case UnitList::Length_Box2:
+      return kInitialLengthIndex;
     case UnitList::SquareBox1:
-    case UnitList::SquareBox2: return kInitialAreaIndex;
+    case UnitList::SquareBox2:
+      return kInitialAreaIndex;
     case UnitList::MassBox_1:
-    case UnitList::MassBox_2: return kInitialMassIndex;
+    case UnitList::MassBox_2:
+      return kInitialMassIndex;
     case UnitList::SpeedBox1_1:
-    case UnitList::SpeedBox2_1: return kInitialDistanceIndex;
+    case UnitList::SpeedBox2_1:
+      return kInitialDistanceIndex;
     case UnitList::SpeedBox1_2:
-    case UnitList::SpeedBox2_2: return kInitialTimeIndex;
+    case UnitList::SpeedBox2_2:
+      return kInitialTimeIndex;
   }
   return kInitialLengthIndex;
 }
@@ -39,16 +44,26 @@ std::int32_t UnitListDefault(UnitList list) {
 
 std::string_view UnitListName(UnitList list) {
   switch (list) {
-    case UnitList::Length_Box1: return "Length_Box1";
-    case UnitList::Length_Box2: return "Length_Box2";
-    case UnitList::SquareBox1: return "SquareBox1";
-    case UnitList::SquareBox2: return "SquareBox2";
-    case UnitList::MassBox_1: return "MassBox_1";
-    case UnitList::MassBox_2: return "MassBox_2";
-    case UnitList::SpeedBox1_1: return "SpeedBox1_1";
-    case UnitList::SpeedBox2_1: return "SpeedBox2_1";
-    case UnitList::SpeedBox1_2: return "SpeedBox1_2";
-    case UnitList::SpeedBox2_2: return "SpeedBox2_2";
+    case UnitList::Length_Box1:
+      return "Length_Box1";
+    case UnitList::Length_Box2:
+      return "Length_Box2";
+    case UnitList::SquareBox1:
+      return "SquareBox1";
+    case UnitList::SquareBox2:
+      return "SquareBox2";
+    case UnitList::MassBox_1:
+      return "MassBox_1";
+    case UnitList::MassBox_2:
+      return "MassBox_2";
+    case UnitList::SpeedBox1_1:
+      return "SpeedBox1_1";
+    case UnitList::SpeedBox2_1:
+      return "SpeedBox2_1";
+    case UnitList::SpeedBox1_2:
+      return "SpeedBox1_2";
+    case UnitList::SpeedBox2_2:
+      return "SpeedBox2_2";
   }
   return {};
 }
@@ -89,7 +104,8 @@ void LoadSettings(SettingsWindow& window, const std::string& path) {
   window.SetFormStyle(style);
   window.SetCheckTop(style == kStyleStayOnTop);
 
-  window.SetSpinValue(std::clamp(ini.ReadInteger(kSection, "round to", kDefaultPlaces), 0, kMaxPlaces));
+  window.SetSpinValue(
+      std::clamp(ini.ReadInteger(kSection, "round to", kDefaultPlaces), 0, kMaxPlaces));
   // The window starts with rounding off: the first click always switches it on (building
   // RoundFormat from the places just set), a second one switches it off again.
   const bool rounding = ini.ReadBool(kSection, "use_round", false);
@@ -113,7 +129,8 @@ void SaveSettings(SettingsWindow& window, const std::string& path,
   ini.WriteInteger(kSection, "WState", window.WindowState());
   ini.WriteInteger(kSection, "Height", window.Height());
   ini.WriteInteger(kSection, "Width", window.Width());
-  for (UnitList list : kUnitLists) ini.WriteInteger(kSection, UnitListName(list), window.ListIndex(list));
+  for (UnitList list : kUnitLists)
+    ini.WriteInteger(kSection, UnitListName(list), window.ListIndex(list));
   ini.WriteString(kSection, "page", window.ActivePageName());
   ini.WriteInteger(kSection, "round to", SpinTextValue(window.SpinText()));
   ini.WriteBool(kSection, "use_round", window.SpinVisible());

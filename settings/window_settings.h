@@ -54,7 +54,7 @@ enum class UnitList {
 
 // The ten lists in the order in which both steps take them.
 inline constexpr std::array<UnitList, 10> kUnitLists = {
-    UnitList::Length_Box1, UnitList::Length_Box2, UnitList::SquareBox1, UnitList::SquareBox2,
+    UnitList::Length_Box1, UnitList::Length_Box2, UnitList::SquareBox1,  UnitList::SquareBox2,
     UnitList::MassBox_1,   UnitList::MassBox_2,   UnitList::SpeedBox1_1, UnitList::SpeedBox2_1,
     UnitList::SpeedBox1_2, UnitList::SpeedBox2_2,
 };
@@ -65,8 +65,8 @@ std::string_view UnitListName(UnitList list);
 inline constexpr int kStateNormal = 0;
 inline constexpr int kStateMinimised = 1;
 inline constexpr int kStateMaximised = 2;
-inline constexpr int kStyleNormal = 0;      // fsNormal
-inline constexpr int kStyleStayOnTop = 3;   // fsStayOnTop
+inline constexpr int kStyleNormal = 0;                      // fsNormal
+inline constexpr int kStyleStayOnTop = 3;                   // fsStayOnTop
 inline constexpr std::int32_t kColorBtnFace = -2147483633;  // 0x8000000F, the button face
 
 // What the settings steps need of the main window.

@@ -54,8 +54,10 @@ void TMainForm::SetAlign(int align) {
   if (align != alNone && align != alTop && align != alBottom) return;
   align_ = align;
   if (!isVisible()) return;  // placed when first shown
-  if (align_ == alNone) bounds_ = frameGeometry();  // a freed window stays where it was
-  else ApplyDocking();
+  if (align_ == alNone)
+    bounds_ = frameGeometry();  // a freed window stays where it was
+  else
+    ApplyDocking();
 }
 
 QRect TMainForm::BoundsRect() const { return isVisible() ? frameGeometry() : bounds_; }
@@ -65,10 +67,22 @@ void TMainForm::SetBounds(int left, int top, int width, int height) {
   if (isVisible()) ApplyDocking();
 }
 
-void TMainForm::SetLeft(int v) { const QRect b = BoundsRect(); SetBounds(v, b.top(), b.width(), b.height()); }
-void TMainForm::SetTop(int v) { const QRect b = BoundsRect(); SetBounds(b.left(), v, b.width(), b.height()); }
-void TMainForm::SetWidth(int v) { const QRect b = BoundsRect(); SetBounds(b.left(), b.top(), v, b.height()); }
-void TMainForm::SetHeight(int v) { const QRect b = BoundsRect(); SetBounds(b.left(), b.top(), b.width(), v); }
+void TMainForm::SetLeft(int v) {
+  const QRect b = BoundsRect();
+  SetBounds(v, b.top(), b.width(), b.height());
+}
+void TMainForm::SetTop(int v) {
+  const QRect b = BoundsRect();
+  SetBounds(b.left(), v, b.width(), b.height());
+}
+void TMainForm::SetWidth(int v) {
+  const QRect b = BoundsRect();
+  SetBounds(b.left(), b.top(), v, b.height());
+}
+void TMainForm::SetHeight(int v) {
+  const QRect b = BoundsRect();
+  SetBounds(b.left(), b.top(), b.width(), v);
+}
 
 void TMainForm::SetFormStyle(int style) {
   const int wanted = style == fsStayOnTop ? fsStayOnTop : fsNormal;
@@ -112,8 +126,10 @@ bool TMainForm::event(QEvent* event) {
 void TMainForm::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
   if (!isVisible() || placing_) return;
-  if (FrameMargins() != placedMargins_) ApplyDocking();  // the window manager framed it
-  else bounds_ = frameGeometry();                          // the user moved it
+  if (FrameMargins() != placedMargins_)
+    ApplyDocking();  // the window manager framed it
+  else
+    bounds_ = frameGeometry();  // the user moved it
 }
 
 }  // namespace tarvola

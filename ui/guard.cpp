@@ -12,8 +12,10 @@ namespace {
 
 void Report(const std::exception& error) noexcept {
   try {
-    if (Application) Application->HandleException(error);
-    else std::cerr << error.what() << '\n';
+    if (Application)
+      Application->HandleException(error);
+    else
+      std::cerr << error.what() << '\n';
   } catch (...) {
     // A box that cannot be shown (out of memory) leaves nothing else to tell the user.
   }

@@ -38,7 +38,8 @@ void TMainForm::BuildAnglesPage() {
   Label2 = MakeLabel(page, "Label2", 179, -6, 6, 36, U("'"), mark);
   Edit_s = MakeEdit(page, "Edit_s", 190, 2, 49, 28, 17, "Углы: секунды");
   Label3 = MakeLabel(page, "Label3", 243, -6, 11, 36, U("\""), mark);
-  Edit_rad_res = MakeResult(page, "Edit_rad_res", 287, 2, 289, 28, 17, "Углы: результат в радианах");
+  Edit_rad_res =
+      MakeResult(page, "Edit_rad_res", 287, 2, 289, 28, 17, "Углы: результат в радианах");
   Edit_rad = MakeEdit(page, "Edit_rad", 8, 35, 230, 28, 17, "Углы: радианы");
   Label5 = MakeLabel(page, "Label5", 242, 43, 37, 20, U("рад."), DesignFont("MS Sans Serif", 17));
   Edit_dms_res = MakeResult(page, "Edit_dms_res", 287, 35, 289, 28, 17,
@@ -80,17 +81,17 @@ void TMainForm::BuildConversionPages() {
                          "Скорость: единица расстояния значения",
                          "Единица расстояния скорости, в которой введено значение");
   Lab3 = MakeLabel(page, "Lab3", 465, -5, 10, 36, U("/"), slash);
-  SpeedBox1_2 = MakeList(page, "SpeedBox1_2", 475, 5, 96, 24, window,
-                         "Скорость: единица времени значения",
-                         "Единица времени скорости, в которой введено значение");
+  SpeedBox1_2 =
+      MakeList(page, "SpeedBox1_2", 475, 5, 96, 24, window, "Скорость: единица времени значения",
+               "Единица времени скорости, в которой введено значение");
   Speed_res = MakeResult(page, "Speed_res", 12, 38, 219, 28, 17, "Скорость: результат");
   SpeedBox2_1 = MakeList(page, "SpeedBox2_1", 240, 42, 223, 24, window,
                          "Скорость: единица расстояния результата",
                          "Единица расстояния скорости, в которую переводится значение");
   Lab4 = MakeLabel(page, "Lab4", 465, 30, 10, 36, U("/"), slash);
-  SpeedBox2_2 = MakeList(page, "SpeedBox2_2", 475, 42, 96, 24, window,
-                         "Скорость: единица времени результата",
-                         "Единица времени скорости, в которую переводится значение");
+  SpeedBox2_2 =
+      MakeList(page, "SpeedBox2_2", 475, 42, 96, 24, window, "Скорость: единица времени результата",
+               "Единица времени скорости, в которую переводится значение");
 }
 
 void TMainForm::BuildProportionPage() {
@@ -142,11 +143,12 @@ void TMainForm::BuildRomanPage() {
   Label4 = MakeLabel(page, "Label4", 100, 15, 45, 16, U("араб. ="), window);
   Edit_rim = MakeResult(page, "Edit_rim", 155, 5, 376, 28, 17, "Римские: римское число, результат");
   Label6 = MakeLabel(page, "Label6", 535, 15, 31, 16, U("рим."), window);
-  Edit_rim_is = MakeEdit(page, "Edit_rim_is", 10, 40, 311, 28, 17, "Римские: римское число до 10000");
+  Edit_rim_is =
+      MakeEdit(page, "Edit_rim_is", 10, 40, 311, 28, 17, "Римские: римское число до 10000");
   SetUpperCase(Edit_rim_is);
   Label7 = MakeLabel(page, "Label7", 325, 50, 107, 16, U("рим. (до 10000) ="), window);
-  Edit_arab_res = MakeResult(page, "Edit_arab_res", 450, 40, 81, 28, 17,
-                             "Римские: арабское число, результат");
+  Edit_arab_res =
+      MakeResult(page, "Edit_arab_res", 450, 40, 81, 28, 17, "Римские: арабское число, результат");
   Label8 = MakeLabel(page, "Label8", 535, 50, 35, 16, U("араб."), window);
 }
 

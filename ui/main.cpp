@@ -21,8 +21,8 @@ namespace {
 // program through XWayland, unless the user chose a platform.
 void PreferXWayland() {
   if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return;
-  const bool wayland = qgetenv("XDG_SESSION_TYPE") == "wayland" ||
-                       qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+  const bool wayland =
+      qgetenv("XDG_SESSION_TYPE") == "wayland" || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
   if (wayland && qEnvironmentVariableIsSet("DISPLAY")) qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
@@ -60,8 +60,10 @@ int main(int argc, char** argv) {
     mainForm->winId();
     if (QWindow* window = mainForm->windowHandle()) window->setWindowStates(state);
     mainForm->showMinimized();
-  } else if (state & Qt::WindowMaximized) mainForm->showMaximized();
-  else mainForm->show();
+  } else if (state & Qt::WindowMaximized)
+    mainForm->showMaximized();
+  else
+    mainForm->show();
   // The icon's pictures are decoded once the window is on the screen, not before. The window
   // manager draws it small (title bar, task list, window switcher): the larger pictures come
   // from the desktop entry's icon theme, and sending them all with the window would only cost

@@ -60,8 +60,10 @@ void TMainForm::closeEvent(QCloseEvent* event) {
   // a write-protected settings file never keeps the user from closing it.
   TCloseAction action = TCloseAction::caFree;
   RunGuarded([&] { FormClose(this, action); });
-  if (action == TCloseAction::caNone) event->ignore();
-  else event->accept();
+  if (action == TCloseAction::caNone)
+    event->ignore();
+  else
+    event->accept();
 }
 
 void TMainForm::changeEvent(QEvent* event) {
@@ -74,8 +76,10 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
   PageControl1->setGeometry(rect());
   QWidget::resizeEvent(event);
   if (!isVisible() || placing_) return;
-  if (FrameMargins() != placedMargins_) ApplyDocking();  // the window manager framed it
-  else bounds_ = frameGeometry();                          // the user resized it
+  if (FrameMargins() != placedMargins_)
+    ApplyDocking();  // the window manager framed it
+  else
+    bounds_ = frameGeometry();  // the user resized it
 }
 
 }  // namespace tarvola

@@ -40,7 +40,7 @@ using TButton = QPushButton;
 using TBitBtn = QPushButton;
 using TSpeedButton = QPushButton;  // never takes the focus
 using TCheckBox = QCheckBox;
-using TMenuItem = QAction;         // a hidden item: only its shortcut acts
+using TMenuItem = QAction;  // a hidden item: only its shortcut acts
 using TTimer = QTimer;
 
 // The window's docking within the screen's work area.
@@ -201,9 +201,9 @@ class TMainForm : public QWidget {
   void ReportNoUnit();
 
   // The steps of FormCreate, in their order.
-  void LoadSettings();    // formsettings.cpp
-  void FillDateLine();    // page_day.cpp
-  void StartDayClock();   // page_day.cpp: the clock's first text, the stopwatch not started
+  void LoadSettings();   // formsettings.cpp
+  void FillDateLine();   // page_day.cpp
+  void StartDayClock();  // page_day.cpp: the clock's first text, the stopwatch not started
 
   // The user's regional settings: the decimal separator every page reads and writes with,
   // re-read when the system announces a change; tests set their own through SetLocale.

@@ -64,13 +64,21 @@ void TMainForm::ReportNoUnit() {
 double TMainForm::LinearFactor(int BoxSide, int ListKind) {
   TComboBox* list = nullptr;
   switch (ListKind) {
-    case 1: list = BoxSide == 1 ? Length_Box1 : Length_Box2; break;
-    case 2: list = BoxSide == 1 ? SpeedBox1_1 : SpeedBox2_1; break;
-    case 3: list = BoxSide == 1 ? SquareBox1 : SquareBox2; break;
-    default: break;
+    case 1:
+      list = BoxSide == 1 ? Length_Box1 : Length_Box2;
+      break;
+    case 2:
+      list = BoxSide == 1 ? SpeedBox1_1 : SpeedBox2_1;
+      break;
+    case 3:
+      list = BoxSide == 1 ? SquareBox1 : SquareBox2;
+      break;
+    default:
+      break;
   }
   const int index = list ? list->ItemIndex() : -1;
-  return LinearFactorOf(index, static_cast<tarvola::ListKind>(ListKind), [this] { ReportNoUnit(); });
+  return LinearFactorOf(index, static_cast<tarvola::ListKind>(ListKind),
+                        [this] { ReportNoUnit(); });
 }
 
 double TMainForm::MassFactor(int BoxSide) {
@@ -96,22 +104,23 @@ void WriteResult(QLineEdit* field, const std::optional<double>& result, const st
 }  // namespace
 
 void TMainForm::RecalcLength() {
-  const auto r = ConvertLength(Length_is->text().toStdString(), DecimalSeparator(),
-                               [this] { return LinearFactor(1, 1); },
-                               [this] { return LinearFactor(2, 1); });
+  const auto r = ConvertLength(
+      Length_is->text().toStdString(), DecimalSeparator(), [this] { return LinearFactor(1, 1); },
+      [this] { return LinearFactor(2, 1); });
   WriteResult(Length_res, r, RoundFormat, DecimalSeparator());
 }
 
 void TMainForm::RecalcArea() {
-  const auto r = ConvertArea(Square_is->text().toStdString(), DecimalSeparator(),
-                             [this] { return LinearFactor(1, 3); },
-                             [this] { return LinearFactor(2, 3); });
+  const auto r = ConvertArea(
+      Square_is->text().toStdString(), DecimalSeparator(), [this] { return LinearFactor(1, 3); },
+      [this] { return LinearFactor(2, 3); });
   WriteResult(Square_res, r, RoundFormat, DecimalSeparator());
 }
 
 void TMainForm::RecalcMass() {
-  const auto r = ConvertMass(Mass_is->text().toStdString(), DecimalSeparator(),
-                             [this] { return MassFactor(1); }, [this] { return MassFactor(2); });
+  const auto r = ConvertMass(
+      Mass_is->text().toStdString(), DecimalSeparator(), [this] { return MassFactor(1); },
+      [this] { return MassFactor(2); });
   WriteResult(Mass_res, r, RoundFormat, DecimalSeparator());
 }
 
@@ -120,9 +129,10 @@ void TMainForm::RecalcSpeed() {
   // lists even while nothing is typed.
   ApplyKnotRule(SpeedBox1_1, SpeedBox1_2, Lab3);
   ApplyKnotRule(SpeedBox2_1, SpeedBox2_2, Lab4);
-  const auto r = ConvertSpeed(Speed_is->text().toStdString(), DecimalSeparator(),
-                              [this] { return LinearFactor(1, 2); }, [this] { return TimeFactor(1); },
-                              [this] { return LinearFactor(2, 2); }, [this] { return TimeFactor(2); });
+  const auto r = ConvertSpeed(
+      Speed_is->text().toStdString(), DecimalSeparator(), [this] { return LinearFactor(1, 2); },
+      [this] { return TimeFactor(1); }, [this] { return LinearFactor(2, 2); },
+      [this] { return TimeFactor(2); });
   WriteResult(Speed_res, r, RoundFormat, DecimalSeparator());
 }
 

@@ -22,8 +22,7 @@ int TextRoom(const QLineEdit* edit) {
   option.initFrom(edit);
   option.rect = edit->rect();
   option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
-  const QRect contents =
-      edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+  const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
   const QMargins margins = edit->textMargins();
   return contents.width() - margins.left() - margins.right() - 5;
 }
@@ -72,8 +71,6 @@ void TMainForm::StartDayClock() {
   WriteClock(EditTr_time, DesignFont("MS Serif", 40), Locale());
   StopwatchRunning = 0;
 }
-
-
 
 void TMainForm::Button2Click(QObject*) {
   // The display keeps its old text until the next tick.

@@ -10,10 +10,17 @@ void TMainForm::ComboBoxWstateChange(QObject*) {
   // The item index is the docking: 0 along the top, 1 along the bottom, 2 free where the
   // window stands. No selection (typed text, an out-of-range stored index) changes nothing.
   switch (ComboBoxWstate->ItemIndex()) {
-    case 0: SetAlign(alTop); break;
-    case 1: SetAlign(alBottom); break;
-    case 2: SetAlign(alNone); break;
-    default: break;
+    case 0:
+      SetAlign(alTop);
+      break;
+    case 1:
+      SetAlign(alBottom);
+      break;
+    case 2:
+      SetAlign(alNone);
+      break;
+    default:
+      break;
   }
 }
 

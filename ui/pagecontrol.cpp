@@ -16,8 +16,8 @@ namespace tarvola {
 // The tabs of a TPageControl, laid out in as many rows as the width needs.
 class TTabStrip : public QWidget {
   Q_OBJECT  // the accessibility layer finds the strip's interface by the class name
- public:
-  explicit TTabStrip(TPageControl* owner) : QWidget(owner), owner_(owner) {
+      public : explicit TTabStrip(TPageControl* owner)
+      : QWidget(owner), owner_(owner) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
   }
@@ -89,9 +89,9 @@ class TTabStrip : public QWidget {
     const QSize content(metrics.horizontalAdvance(option.text), metrics.height());
     QSize size = style()->sizeFromContents(QStyle::CT_TabBarTab, &option, content, this);
     size.rwidth() += style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &option, this);
-    size.rheight() = std::max(size.height(),
-                              metrics.height() + style()->pixelMetric(QStyle::PM_TabBarTabVSpace,
-                                                                       &option, this));
+    size.rheight() = std::max(
+        size.height(),
+        metrics.height() + style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &option, this));
     return size;
   }
 
@@ -131,11 +131,21 @@ class TTabStrip : public QWidget {
     const int active = owner_->ActivePageIndex();
     int target = -1;
     switch (event->key()) {
-      case Qt::Key_Left: target = std::max(0, active - 1); break;
-      case Qt::Key_Right: target = std::min(n - 1, active + 1); break;
-      case Qt::Key_Home: target = 0; break;
-      case Qt::Key_End: target = n - 1; break;
-      default: QWidget::keyPressEvent(event); return;
+      case Qt::Key_Left:
+        target = std::max(0, active - 1);
+        break;
+      case Qt::Key_Right:
+        target = std::min(n - 1, active + 1);
+        break;
+      case Qt::Key_Home:
+        target = 0;
+        break;
+      case Qt::Key_End:
+        target = n - 1;
+        break;
+      default:
+        QWidget::keyPressEvent(event);
+        return;
     }
     owner_->SetActivePageIndex(target);
   }

@@ -25,9 +25,7 @@ class TTabAccessible : public QAccessibleInterface, public QAccessibleActionInte
     return pages && index_ < pages->PageCount();
   }
   QObject* object() const override { return nullptr; }
-  QWindow* window() const override {
-    return strip_ ? strip_->window()->windowHandle() : nullptr;
-  }
+  QWindow* window() const override { return strip_ ? strip_->window()->windowHandle() : nullptr; }
 
   QAccessibleInterface* parent() const override {
     return strip_ ? QAccessible::queryAccessibleInterface(strip_.data()) : nullptr;
@@ -141,8 +139,10 @@ QAccessibleInterface* TabStripFactory(const QString& key, QObject* object) {
 TabStripEventSink sink = nullptr;
 
 void Deliver(QAccessibleEvent* event) {
-  if (sink) sink(event);
-  else QAccessible::updateAccessibility(event);
+  if (sink)
+    sink(event);
+  else
+    QAccessible::updateAccessibility(event);
 }
 
 void Send(QWidget* strip, QAccessible::Event type, int child) {

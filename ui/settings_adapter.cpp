@@ -56,16 +56,26 @@ void FormSettings::SetRoundFormatEmpty() { form_.RoundFormat.clear(); }
 
 TComboBox* FormSettings::List(UnitList list) const {
   switch (list) {
-    case UnitList::Length_Box1: return form_.Length_Box1;
-    case UnitList::Length_Box2: return form_.Length_Box2;
-    case UnitList::SquareBox1: return form_.SquareBox1;
-    case UnitList::SquareBox2: return form_.SquareBox2;
-    case UnitList::MassBox_1: return form_.MassBox_1;
-    case UnitList::MassBox_2: return form_.MassBox_2;
-    case UnitList::SpeedBox1_1: return form_.SpeedBox1_1;
-    case UnitList::SpeedBox2_1: return form_.SpeedBox2_1;
-    case UnitList::SpeedBox1_2: return form_.SpeedBox1_2;
-    case UnitList::SpeedBox2_2: return form_.SpeedBox2_2;
+    case UnitList::Length_Box1:
+      return form_.Length_Box1;
+    case UnitList::Length_Box2:
+      return form_.Length_Box2;
+    case UnitList::SquareBox1:
+      return form_.SquareBox1;
+    case UnitList::SquareBox2:
+      return form_.SquareBox2;
+    case UnitList::MassBox_1:
+      return form_.MassBox_1;
+    case UnitList::MassBox_2:
+      return form_.MassBox_2;
+    case UnitList::SpeedBox1_1:
+      return form_.SpeedBox1_1;
+    case UnitList::SpeedBox2_1:
+      return form_.SpeedBox2_1;
+    case UnitList::SpeedBox1_2:
+      return form_.SpeedBox1_2;
+    case UnitList::SpeedBox2_2:
+      return form_.SpeedBox2_2;
   }
   return nullptr;
 }

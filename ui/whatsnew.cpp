@@ -42,8 +42,8 @@ QIcon CheckMark(int size) {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(QColor(0, 128, 0), std::max(2.0, size / 6.0), Qt::SolidLine, Qt::RoundCap,
                       Qt::RoundJoin));
-  const QPointF stroke[] = {{size * 0.15, size * 0.55}, {size * 0.4, size * 0.8},
-                            {size * 0.85, size * 0.2}};
+  const QPointF stroke[] = {
+      {size * 0.15, size * 0.55}, {size * 0.4, size * 0.8}, {size * 0.85, size * 0.2}};
   painter.drawPolyline(stroke, 3);
   return QIcon(glyph);
 }
@@ -170,8 +170,8 @@ void TWhats_new::BuildAboutPage() {
   const QPixmap picture(":/images/about.png");
   Image1->setPixmap(picture.scaled(Image1->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
 
-  Label1 = MakeLabel(page, "Label1", 145, 20, U("Tarvola v1.01"),
-                     DesignFont("Arial", 20, false, true));
+  Label1 =
+      MakeLabel(page, "Label1", 145, 20, U("Tarvola v1.01"), DesignFont("Arial", 20, false, true));
   QPalette maroon = Label1->palette();
   maroon.setColor(QPalette::WindowText, QColor(128, 0, 0));
   Label1->setPalette(maroon);
@@ -181,7 +181,8 @@ void TWhats_new::BuildAboutPage() {
   Label8 = MakeLabel(page, "Label8", 145, 95, U("Сборка: февраль 2002г."), font());
   // Where to find out more: the project itself, not a person.
   Label7 = MakeLabel(page, "Label7", 25, 145, U("Исходный код и описание:"), font());
-  Label3 = MakeLabel(page, "Label3", 25, 165, U("файл README.md в исходных текстах проекта"), font());
+  Label3 =
+      MakeLabel(page, "Label3", 25, 165, U("файл README.md в исходных текстах проекта"), font());
   Label4 = MakeLabel(page, "Label4", 25, 195, U("Вопросы и замечания —"), font());
   Label5 = MakeLabel(page, "Label5", 25, 215, U("в трекере задач проекта"), font());
 }
@@ -207,8 +208,9 @@ void TWhats_new::changeEvent(QEvent* event) {
   // A window manager that keeps a minimise button on every window (openbox does) would hide
   // the dialog while the main window waits for it: it stays shown instead.
   if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
-    QMetaObject::invokeMethod(this, [this] { setWindowState(windowState() & ~Qt::WindowMinimized); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { setWindowState(windowState() & ~Qt::WindowMinimized); },
+        Qt::QueuedConnection);
 }
 
 void TWhats_new::keyPressEvent(QKeyEvent* event) {
@@ -275,8 +277,10 @@ bool TWhats_new::event(QEvent* event) {
       if (MarginsOf(this) != placedMargins_) {
         PlaceOnDesktop();
       } else if (placementsLeft_ > 0) {
-        if (frameGeometry() == placedFrame_) placementsLeft_ = 0;
-        else --placementsLeft_, PlaceOnDesktop();
+        if (frameGeometry() == placedFrame_)
+          placementsLeft_ = 0;
+        else
+          --placementsLeft_, PlaceOnDesktop();
       }
       break;
     }

@@ -19,7 +19,8 @@ namespace {
 
 template <typename Handler>
 void OnTextChange(TMainForm* form, QLineEdit* field, Handler handler) {
-  GuardedConnect(field, &QLineEdit::textChanged, form, [form, field, handler] { (form->*handler)(field); });
+  GuardedConnect(field, &QLineEdit::textChanged, form,
+                 [form, field, handler] { (form->*handler)(field); });
 }
 
 template <typename Handler>
@@ -29,12 +30,14 @@ void OnListChange(TMainForm* form, TComboBox* list, Handler handler) {
 
 template <typename Handler>
 void OnClick(TMainForm* form, QPushButton* button, Handler handler) {
-  GuardedConnect(button, &QPushButton::clicked, form, [form, button, handler] { (form->*handler)(button); });
+  GuardedConnect(button, &QPushButton::clicked, form,
+                 [form, button, handler] { (form->*handler)(button); });
 }
 
 template <typename Handler>
 void OnTrigger(TMainForm* form, QAction* item, Handler handler) {
-  GuardedConnect(item, &QAction::triggered, form, [form, item, handler] { (form->*handler)(item); });
+  GuardedConnect(item, &QAction::triggered, form,
+                 [form, item, handler] { (form->*handler)(item); });
 }
 
 }  // namespace

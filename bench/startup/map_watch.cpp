@@ -29,8 +29,8 @@ timespec Now() {
 
 int MillisecondsLeft(const timespec& deadline) {
   const timespec now = Now();
-  const long long ms = (deadline.tv_sec - now.tv_sec) * 1000LL +
-                       (deadline.tv_nsec - now.tv_nsec) / 1000000LL;
+  const long long ms =
+      (deadline.tv_sec - now.tv_sec) * 1000LL + (deadline.tv_nsec - now.tv_nsec) / 1000000LL;
   return ms < 0 ? 0 : static_cast<int>(ms);
 }
 
@@ -69,8 +69,7 @@ xcb_atom_t MapWatch::Atom(const char* name) {
 
 std::string MapWatch::Property(xcb_window_t w, xcb_atom_t property) {
   Reply<xcb_get_property_reply_t> reply = Own(xcb_get_property_reply(
-      conn_, xcb_get_property(conn_, 0, w, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
-      nullptr));
+      conn_, xcb_get_property(conn_, 0, w, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr));
   if (!reply || reply->format != 8) return {};
   return std::string(static_cast<const char*>(xcb_get_property_value(reply.get())),
                      static_cast<size_t>(xcb_get_property_value_length(reply.get())));
@@ -88,8 +87,8 @@ bool MapWatch::IsTarget(xcb_window_t w, const std::string& title, pid_t pid) {
 }
 
 bool MapWatch::IsViewable(xcb_window_t w) {
-  Reply<xcb_get_window_attributes_reply_t> reply = Own(
-      xcb_get_window_attributes_reply(conn_, xcb_get_window_attributes(conn_, w), nullptr));
+  Reply<xcb_get_window_attributes_reply_t> reply =
+      Own(xcb_get_window_attributes_reply(conn_, xcb_get_window_attributes(conn_, w), nullptr));
   return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 

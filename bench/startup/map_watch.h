@@ -13,12 +13,12 @@
 // where it names its process in _NET_WM_PID, that process is the one started.
 
 #include <sys/types.h>
+#include <time.h>
 #include <xcb/xcb.h>
 
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <time.h>
 
 namespace tarvola {
 

@@ -136,8 +136,10 @@ std::optional<Sample> RunOnce(MapWatch& watch, const Program& p, const Options& 
   const std::optional<WindowSeen> seen = watch.WaitForWindow(p.title, pid, pidfd, o.timeout_ms);
   std::optional<Sample> sample;
   if (seen) {
-    sample = Sample{Milliseconds(started, seen->when), ReadProcessCpuMilliseconds(pid),
-                    ReadProcessMemory(pid), {}};
+    sample = Sample{Milliseconds(started, seen->when),
+                    ReadProcessCpuMilliseconds(pid),
+                    ReadProcessMemory(pid),
+                    {}};
     SleepMilliseconds(o.settle_ms);
     sample->settled = ReadProcessMemory(pid);
   } else {
@@ -186,9 +188,10 @@ const Column kColumns[] = {
 };
 
 void PrintTable(const std::vector<Program>& programs, const Options& o, bool wm) {
-  std::printf("Start-up to the mapped window and memory: medians of %d runs each, interleaved; "
-              "window manager: %s; memory in MiB, \"settled\" %d ms after the map\n",
-              o.runs, wm ? "yes" : "none", o.settle_ms);
+  std::printf(
+      "Start-up to the mapped window and memory: medians of %d runs each, interleaved; "
+      "window manager: %s; memory in MiB, \"settled\" %d ms after the map\n",
+      o.runs, wm ? "yes" : "none", o.settle_ms);
   std::printf("%-24s %8s", "program", "min ms");
   for (const Column& c : kColumns) std::printf(" %12s", c.heading);
   std::printf("\n");
@@ -226,13 +229,20 @@ int Main(int argc, char** argv) {
       if (i + 1 >= argc) throw std::runtime_error(a + " needs a number");
       into = std::stoi(argv[++i]);
     };
-    if (a == "--runs") number(o.runs);
-    else if (a == "--warmup") number(o.warmup);
-    else if (a == "--settle") number(o.settle_ms);
-    else if (a == "--timeout") number(o.timeout_ms);
-    else if (a == "--raw") o.raw = true;
-    else if (a == "--show-output") o.show_output = true;
-    else rest.push_back(a);
+    if (a == "--runs")
+      number(o.runs);
+    else if (a == "--warmup")
+      number(o.warmup);
+    else if (a == "--settle")
+      number(o.settle_ms);
+    else if (a == "--timeout")
+      number(o.timeout_ms);
+    else if (a == "--raw")
+      o.raw = true;
+    else if (a == "--show-output")
+      o.show_output = true;
+    else
+      rest.push_back(a);
   }
   if ((rest.size() != 2 && rest.size() != 4) || o.runs < 1) return Usage();
 
@@ -260,9 +270,11 @@ int Main(int argc, char** argv) {
           break;
         }
         if (o.raw) {
-          std::printf("%s run %d%s: %.2f ms (CPU %.2f ms), RSS %ld KiB at map, %ld KiB settled, peak %ld KiB\n",
-                      p.source.filename().c_str(), run, run < o.warmup ? " (warm-up)" : "", s->ms, s->cpu_ms,
-                      s->at_map.rss, s->settled.rss, s->settled.hwm);
+          std::printf(
+              "%s run %d%s: %.2f ms (CPU %.2f ms), RSS %ld KiB at map, %ld KiB settled, peak %ld "
+              "KiB\n",
+              p.source.filename().c_str(), run, run < o.warmup ? " (warm-up)" : "", s->ms,
+              s->cpu_ms, s->at_map.rss, s->settled.rss, s->settled.hwm);
         }
         if (run >= o.warmup) p.samples.push_back(*s);
       }

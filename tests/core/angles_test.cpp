@@ -46,8 +46,8 @@ TEST(ArcPartRange, AcceptsZeroToFiftyNineInclusive) {
   const struct {
     double value;
     bool accepted;
-  } rows[] = {{0, true},     {59, true},   {58.999, true}, {-0.0, true},
-              {59.5, false}, {60, false},  {-1, false},    {-1e-300, false}};
+  } rows[] = {{0, true},     {59, true},  {58.999, true}, {-0.0, true},
+              {59.5, false}, {60, false}, {-1, false},    {-1e-300, false}};
   for (const auto& row : rows) EXPECT_EQ(ArcPartInRange(row.value), row.accepted) << row.value;
 }
 

@@ -13,10 +13,10 @@ TEST(ApplicationTitleFor, NameUpToFirstDotWithLaterLettersLowered) {
       {"Tarvola", "Tarvola"},
       {"TARVOLA.EXE", "Tarvola"},
       {"Tarvola.exe", "Tarvola"},
-      {"my.tool.bin", "my"},           // the first letter keeps its case
-      {"ПЕРЕВОД.exe", "Перевод"},      // Cyrillic capitals are lowered as well
+      {"my.tool.bin", "my"},       // the first letter keeps its case
+      {"ПЕРЕВОД.exe", "Перевод"},  // Cyrillic capitals are lowered as well
       {"ЁЛКА", "Ёлка"},
-      {"A1-B_C", "A1-b_c"},            // non-letters stay as they are
+      {"A1-B_C", "A1-b_c"},  // non-letters stay as they are
       {".hidden", ""},
       {"", ""},
   };

@@ -14,8 +14,8 @@ TEST(Colour, PlainAndSystemValues) {
   struct Row {
     TColor color;
     bool system;
-    int index;   // for system colours
-    Rgb rgb;     // for plain ones (the low 24 bits)
+    int index;  // for system colours
+    Rgb rgb;    // for plain ones (the low 24 bits)
   };
   const Row rows[] = {
       {clBlack, false, 0, {0, 0, 0}},
@@ -23,12 +23,12 @@ TEST(Colour, PlainAndSystemValues) {
       {clNavy, false, 0, {0, 0, 128}},
       {FromRgb(1, 2, 3), false, 0, {1, 2, 3}},
       {16777215, false, 0, {255, 255, 255}},
-      {0x01000080, false, 0, {128, 0, 0}},      // spare high byte: the low 24 bits count
+      {0x01000080, false, 0, {128, 0, 0}},  // spare high byte: the low 24 bits count
       {0x7FFFFFFF, false, 0, {255, 255, 255}},
       {clBtnFace, true, 15, {}},
       {SystemColorValue(kWindowColor), true, 5, {}},
       {static_cast<TColor>(0x80000000u), true, 0, {}},  // the scroll bar colour
-      {-1, true, 255, {}},                               // names no desktop colour
+      {-1, true, 255, {}},                              // names no desktop colour
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(std::to_string(r.color));

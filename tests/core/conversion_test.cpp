@@ -71,20 +71,26 @@ TEST_F(ConversionLog, FactorLookupReportsThenYieldsZero) {
 }
 
 TEST_F(ConversionLog, MissingSecondLengthListDividesByZeroAfterTheBox) {
-  Run([&] { return ConvertLengthValue(5, List("1", kMetre, ListKind::Length),
-                                      List("2", kNone, ListKind::Length)); });
+  Run([&] {
+    return ConvertLengthValue(5, List("1", kMetre, ListKind::Length),
+                              List("2", kNone, ListKind::Length));
+  });
   EXPECT_EQ(log_, (std::vector<std::string>{"look 1", "look 2", "box", "EZeroDivide"}));
 }
 
 TEST_F(ConversionLog, ZeroOverMissingSecondListIsInvalid) {
-  Run([&] { return ConvertLengthValue(0, List("1", kMetre, ListKind::Length),
-                                      List("2", kNone, ListKind::Length)); });
+  Run([&] {
+    return ConvertLengthValue(0, List("1", kMetre, ListKind::Length),
+                              List("2", kNone, ListKind::Length));
+  });
   EXPECT_EQ(log_, (std::vector<std::string>{"look 1", "look 2", "box", "EInvalidOp"}));
 }
 
 TEST_F(ConversionLog, MissingFirstListGivesZero) {
-  Run([&] { return ConvertLengthValue(5, List("1", kNone, ListKind::Length),
-                                      List("2", kMetre, ListKind::Length)); });
+  Run([&] {
+    return ConvertLengthValue(5, List("1", kNone, ListKind::Length),
+                              List("2", kMetre, ListKind::Length));
+  });
   EXPECT_EQ(log_, (std::vector<std::string>{"look 1", "box", "look 2", "result 0.000000"}));
 }
 
@@ -94,8 +100,9 @@ TEST_F(ConversionLog, BothMassListsMissingShowTwoBoxesThenInvalid) {
 }
 
 TEST_F(ConversionLog, AreaLooksAtTheSecondSideAfterTheFirst) {
-  Run([&] { return ConvertAreaValue(2, List("1", kNone, ListKind::Area),
-                                    List("2", 24, ListKind::Area)); });
+  Run([&] {
+    return ConvertAreaValue(2, List("1", kNone, ListKind::Area), List("2", 24, ListKind::Area));
+  });
   EXPECT_EQ(log_, (std::vector<std::string>{"look 1", "box", "look 2", "box", "EInvalidOp"}));
 }
 
@@ -106,27 +113,50 @@ TEST_F(ConversionLog, SpeedLooksAtListsInOrderUpToTheFirstDivisionError) {
     int distance1, time1, distance2, time2;
     std::vector<std::string> log;
   } rows[] = {
-      {"first time missing", kMetre, kNone, kMetre, kNone,
+      {"first time missing",
+       kMetre,
+       kNone,
+       kMetre,
+       kNone,
        {"look d1", "look t1", "box", "EZeroDivide"}},
-      {"first distance and time missing", kNone, kNone, kMetre, 0,
+      {"first distance and time missing",
+       kNone,
+       kNone,
+       kMetre,
+       0,
        {"look d1", "box", "look t1", "box", "EInvalidOp"}},
-      {"second distance missing", kMetre, 0, kNone, 0,
+      {"second distance missing",
+       kMetre,
+       0,
+       kNone,
+       0,
        {"look d1", "look t1", "look d2", "box", "EZeroDivide"}},
-      {"first distance and second time missing", kNone, 0, kMetre, kNone,
+      {"first distance and second time missing",
+       kNone,
+       0,
+       kMetre,
+       kNone,
        {"look d1", "box", "look t1", "look d2", "look t2", "box", "result 0.000000"}},
-      {"second time missing", kMetre, 0, kMetre, 6,
+      {"second time missing",
+       kMetre,
+       0,
+       kMetre,
+       6,
        {"look d1", "look t1", "look d2", "look t2", "box", "result 0.000000"}},
-      {"the knot over a second", kKnotIndex, kHourIndex, kKnotIndex, 0,
+      {"the knot over a second",
+       kKnotIndex,
+       kHourIndex,
+       kKnotIndex,
+       0,
        {"look d1", "look t1", "look d2", "look t2", "result 0.000278"}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
     log_.clear();
     Run([&] {
-      return ConvertSpeedValue(1, List("d1", row.distance1, ListKind::SpeedDistance),
-                               TimeList("t1", row.time1),
-                               List("d2", row.distance2, ListKind::SpeedDistance),
-                               TimeList("t2", row.time2));
+      return ConvertSpeedValue(
+          1, List("d1", row.distance1, ListKind::SpeedDistance), TimeList("t1", row.time1),
+          List("d2", row.distance2, ListKind::SpeedDistance), TimeList("t2", row.time2));
     });
     EXPECT_EQ(log_, row.log);
   }
@@ -141,8 +171,7 @@ TEST(ConversionArithmetic, RoundsEachStepToDouble) {
   EXPECT_EQ(ConvertMassValue(1, Fixed(0.0000648), Fixed(1)), 0.0000648);
   EXPECT_EQ(ConvertSpeedValue(1, Fixed(1852), Fixed(3600), Fixed(1), Fixed(1)), 1852.0 / 3600);
   // 1 m per month in m per year: 365/30
-  EXPECT_EQ(ConvertSpeedValue(1, Fixed(1), Fixed(2592000), Fixed(1), Fixed(31536000)),
-            365.0 / 30);
+  EXPECT_EQ(ConvertSpeedValue(1, Fixed(1), Fixed(2592000), Fixed(1), Fixed(31536000)), 365.0 / 30);
 }
 
 TEST(ConversionArithmetic, AreaSquaresEachSide) {
@@ -156,8 +185,7 @@ TEST(ConversionArithmetic, ResultBeyondTheDoubleRangeOverflows) {
   EXPECT_THROW(ConvertLengthValue(1e308, Fixed(1000), Fixed(1)), EOverflow);
   EXPECT_THROW(ConvertLengthValue(1e308, Fixed(1), Fixed(0.001)), EOverflow);
   EXPECT_THROW(ConvertAreaValue(1, Fixed(1e200), Fixed(1)), EOverflow);  // the square
-  EXPECT_THROW(ConvertSpeedValue(1e308, Fixed(1), Fixed(1), Fixed(1), Fixed(31536000)),
-               EOverflow);
+  EXPECT_THROW(ConvertSpeedValue(1e308, Fixed(1), Fixed(1), Fixed(1), Fixed(31536000)), EOverflow);
   // Underflow is no error.
   EXPECT_EQ(ConvertLengthValue(1e-300, Fixed(1e-300), Fixed(1)), 0.0);
 }

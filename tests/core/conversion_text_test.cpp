@@ -53,9 +53,9 @@ TEST_F(ConversionText, ResultsAsThePagesShowThem) {
   EXPECT_EQ(General(ConvertArea("1", ',', List(19, ListKind::Area), List(3, ListKind::Area))),
             "4046,86");
   constexpr auto D = ListKind::SpeedDistance;
-  EXPECT_EQ(General(ConvertSpeed("1", ',', List(kKnotIndex, D), Time(kHourIndex), List(3, D),
-                                 Time(0))),
-            "0,514444444444444");
+  EXPECT_EQ(
+      General(ConvertSpeed("1", ',', List(kKnotIndex, D), Time(kHourIndex), List(3, D), Time(0))),
+      "0,514444444444444");
   EXPECT_EQ(General(ConvertSpeed("1", ',', List(3, D), Time(4), List(3, D), Time(5))),
             "12,1666666666667");
   EXPECT_EQ(boxes_, 0);
@@ -64,8 +64,7 @@ TEST_F(ConversionText, ResultsAsThePagesShowThem) {
 TEST_F(ConversionText, EmptyInputLooksAtNoList) {
   EXPECT_EQ(ConvertLength("", ',', List(-1, ListKind::Length), List(-1, ListKind::Length)),
             std::nullopt);
-  EXPECT_EQ(ConvertArea("", ',', List(-1, ListKind::Area), List(-1, ListKind::Area)),
-            std::nullopt);
+  EXPECT_EQ(ConvertArea("", ',', List(-1, ListKind::Area), List(-1, ListKind::Area)), std::nullopt);
   EXPECT_EQ(ConvertMass("", ',', Mass(-1), Mass(-1)), std::nullopt);
   EXPECT_EQ(ConvertSpeed("", ',', List(-1, ListKind::SpeedDistance), Time(-1),
                          List(-1, ListKind::SpeedDistance), Time(-1)),

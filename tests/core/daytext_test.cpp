@@ -7,9 +7,7 @@
 #include <stdexcept>
 
 namespace tarvola {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 void PrintTo(const HmsParts& p, std::ostream* os) {
   *os << p.hours << ":" << p.minutes << ":" << p.seconds;
@@ -34,18 +32,19 @@ TEST(DayNames, TablesHoldTheRussianNamesSundayAndJanuaryFirst) {
 }
 
 TEST(DayOfWeek, KnownDates) {
-  struct Row { int year, month, day, weekday; };
+  struct Row {
+    int year, month, day, weekday;
+  };
   const Row rows[] = {
-      {2002, 5, 1, 4},    // Wednesday
-      {2002, 5, 5, 1},    // Sunday
-      {2002, 5, 4, 7},    // Saturday
-      {1970, 1, 1, 5},    // Thursday
-      {2000, 2, 29, 3},   // a leap day of a century divisible by 400
-      {1900, 3, 1, 5},    // 1900 has no 29 February
-      {2024, 12, 31, 3},
-      {1582, 10, 15, 6},  // the first Gregorian day
-      {1, 1, 1, 2},       // proleptic: a Monday
-      {0, 12, 31, 1},     // 1 BC ends on a Sunday
+      {2002, 5, 1, 4},                       // Wednesday
+      {2002, 5, 5, 1},                       // Sunday
+      {2002, 5, 4, 7},                       // Saturday
+      {1970, 1, 1, 5},                       // Thursday
+      {2000, 2, 29, 3},                      // a leap day of a century divisible by 400
+      {1900, 3, 1, 5},                       // 1900 has no 29 February
+      {2024, 12, 31, 3}, {1582, 10, 15, 6},  // the first Gregorian day
+      {1, 1, 1, 2},                          // proleptic: a Monday
+      {0, 12, 31, 1},                        // 1 BC ends on a Sunday
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(std::to_string(r.year) + "-" + std::to_string(r.month) + "-" +
@@ -86,7 +85,11 @@ TEST(TimeOfDay, FractionOfADayWithMillisecondResolution) {
 }
 
 TEST(TimeOfDay, RoundsToTheMillisecondThenCutsTheSeconds) {
-  struct Row { double fraction; HmsParts parts; const char* why; };
+  struct Row {
+    double fraction;
+    HmsParts parts;
+    const char* why;
+  };
   const Row rows[] = {
       {Ms(59900), {0, 0, 59}, "59.9 s is cut to 59 s"},
       {Ms(59999.4), {0, 0, 59}, "below half a millisecond short stays in the 59th second"},
@@ -150,7 +153,11 @@ TEST(TimeText, LocaleForms) {
   LongTimeForm noMarkers = TwelveHour();
   noMarkers.amText.clear();
   noMarkers.pmText.clear();
-  struct Row { double fraction; LongTimeForm form; const char* text; };
+  struct Row {
+    double fraction;
+    LongTimeForm form;
+    const char* text;
+  };
   const Row rows[] = {
       {TimeOfDayFraction(9, 5, 7, 0), zero, "09:05:07"},
       {TimeOfDayFraction(19, 5, 7, 0), zero, "19:05:07"},
@@ -178,7 +185,7 @@ TEST(TimeText, PatternsOfLocaleLibraries) {
   const Row rows[] = {
       {"HH:mm:ss t", true, false, false, ":", " ", "13:04:05"},  // zone names are dropped
       {"H:mm:ss", false, false, false, ":", " ", "13:04:05"},
-      {"h:mm:ss", false, false, false, ":", " ", "13:04:05"},    // no marker: 24-hour
+      {"h:mm:ss", false, false, false, ":", " ", "13:04:05"},  // no marker: 24-hour
       {"h:mm:ss AP", false, true, false, ":", " ", "1:04:05 pm"},
       {"hh:mm:ss ap t", true, true, false, ":", " ", "01:04:05 pm"},
       {"AP h:mm:ss", false, true, true, ":", " ", "pm 1:04:05"},

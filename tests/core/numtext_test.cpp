@@ -71,9 +71,9 @@ TEST(StrToFloat, NegativeZeroKeepsItsSign) {
 
 TEST(StrToFloat, RejectsEverythingElseNamingTheWholeText) {
   for (const char* text :
-       {"1 000", "12,5,0", "1.5", "-", "+", "E5", "e", "  ", "", "\t1", "1\t", "1\n", "- 1",
-        "++1", "1E 5", "1,5 E3", "1e5e", "1E5,", "0x10", "$10", "inf", "nan", "1E+-3",
-        "1,5.", "\u00a01"}) {
+       {"1 000", "12,5,0", "1.5", "-",   "+",     "E5",   "e",      "  ",   "",
+        "\t1",   "1\t",    "1\n", "- 1", "++1",   "1E 5", "1,5 E3", "1e5e", "1E5,",
+        "0x10",  "$10",    "inf", "nan", "1E+-3", "1,5.", "\u00a01"}) {
     SCOPED_TRACE(text);
     try {
       StrToFloat(text, ',');
@@ -98,25 +98,21 @@ TEST(StrToFloat, ExponentDigitsStopOnceTheExponentReaches500) {
     const char* text;
     Extended value;
   } const accepted[] = {
-      {"1E0000000000001", 10.0L},
-      {"1E499", 1e499L},
-      {"1E500", 1e500L},
-      {"1E0500", 1e500L},
-      {"1E4932", 1e4932L},
-      {"1E-4950", 1e-4950L},  // subnormal in extended
-      {"1E-4999", 0.0L},      // underflows to zero silently
-      {"0E4999", 0.0L},
-      {"0,0001E4936", 1e4932L},
+      {"1E0000000000001", 10.0L}, {"1E499", 1e499L},
+      {"1E500", 1e500L},          {"1E0500", 1e500L},
+      {"1E4932", 1e4932L},        {"1E-4950", 1e-4950L},  // subnormal in extended
+      {"1E-4999", 0.0L},                                  // underflows to zero silently
+      {"0E4999", 0.0L},           {"0,0001E4936", 1e4932L},
       {"100000E-4955", 1e-4950L},
   };
   for (const Case& c : accepted) {
     SCOPED_TRACE(c.text);
     EXPECT_TRUE(SameExtended(StrToFloat(c.text, ','), c.value));
   }
-  for (const char* text : {"1E4999",     // 4999 is read whole; 10^4999 is beyond the range
-                           "1E4933",     // beyond the range as well
-                           "1,2E4932",   // just above the largest extended value
-                           "1E5000",     // 500 read, "0" left over
+  for (const char* text : {"1E4999",    // 4999 is read whole; 10^4999 is beyond the range
+                           "1E4933",    // beyond the range as well
+                           "1,2E4932",  // just above the largest extended value
+                           "1E5000",    // 500 read, "0" left over
                            "1E-5000", "1E50000", "1E4999 9", "0E5000"}) {
     SCOPED_TRACE(text);
     EXPECT_THROW(StrToFloat(text, ','), EConvertError);
@@ -229,11 +225,10 @@ TEST(FormatFloat, ResultsWithTheDecimalComma) {
 TEST(FormatFloat, BoundariesOfTheDigitGeneration) {
   const FormatRow rows[] = {
       // Carries that run out of the first digit raise the exponent.
-      {"below 10", 9.999999999999998, "10", "10", "10", "9,999999999999998",
-       "9,99999999999999822"},
+      {"below 10", 9.999999999999998, "10", "10", "10", "9,999999999999998", "9,99999999999999822"},
       {"below 1", 0.9999999999999999, "1", "1", "1", "1", "0,99999999999999989"},
-      {"below 1e15 by a half", 999999999999999.5, "1E15", "1000000000000000",
-       "999999999999999,5", "999999999999999,5", "999999999999999,5"},
+      {"below 1e15 by a half", 999999999999999.5, "1E15", "1000000000000000", "999999999999999,5",
+       "999999999999999,5", "999999999999999,5"},
       {"999999999999999.375", 999999999999999.4, "999999999999999", "999999999999999",
        "999999999999999,38", "999999999999999,375", "999999999999999,375"},
       {"below 0.0001", 9.999999999999999e-05, "0,0001", "0", "0", "0,0001", "0,0001"},
@@ -256,8 +251,8 @@ TEST(FormatFloat, BoundariesOfTheDigitGeneration) {
       {"many places lost", 0.000123456789012345678, "0,000123456789012346", "0", "0",
        "0,000123456789012", "0,00012345678901235"},
       // The ends of the double range.
-      {"largest", DBL_MAX, "1,79769313486232E308", "1,79769313486232E308",
-       "1,79769313486232E308", "1,79769313486232E308", "1,79769313486232E308"},
+      {"largest", DBL_MAX, "1,79769313486232E308", "1,79769313486232E308", "1,79769313486232E308",
+       "1,79769313486232E308", "1,79769313486232E308"},
       {"-largest", -DBL_MAX, "-1,79769313486232E308", "-1,79769313486232E308",
        "-1,79769313486232E308", "-1,79769313486232E308", "-1,79769313486232E308"},
       {"smallest normal", DBL_MIN, "2,2250738585072E-308", "0", "0", "0", "0"},
@@ -361,10 +356,32 @@ TEST(StrToInt, ReadsDecimalAndHexadecimal) {
 }
 
 TEST(StrToInt, RejectsEverythingElseNamingTheText) {
-  for (const char* text :
-       {"12 ", "", " ", "-", "+", "$", "0x", "-$", "2147483648", "-2147483649",
-        "99999999999999999999", "$100000000", "0x1FFFFFFFF", "1.5", "1,5", "1e3", "\t1", "- 1",
-        "$-1", "$ 1", "0x-1", "$G", "12a", "x10", "00x10", "--1"}) {
+  for (const char* text : {"12 ",
+                           "",
+                           " ",
+                           "-",
+                           "+",
+                           "$",
+                           "0x",
+                           "-$",
+                           "2147483648",
+                           "-2147483649",
+                           "99999999999999999999",
+                           "$100000000",
+                           "0x1FFFFFFFF",
+                           "1.5",
+                           "1,5",
+                           "1e3",
+                           "\t1",
+                           "- 1",
+                           "$-1",
+                           "$ 1",
+                           "0x-1",
+                           "$G",
+                           "12a",
+                           "x10",
+                           "00x10",
+                           "--1"}) {
     SCOPED_TRACE(text);
     try {
       StrToInt(text);

@@ -21,13 +21,24 @@ TEST(RomanNumeral, WritesTheGreedyNumeral) {
     std::int32_t n;
     std::string numeral;
   } const cases[] = {
-      {0, ""},          {-5, ""},           {std::numeric_limits<std::int32_t>::min(), ""},
-      {1, "I"},         {4, "IV"},          {9, "IX"},
-      {14, "XIV"},      {40, "XL"},         {49, "XLIX"},
-      {90, "XC"},       {400, "CD"},        {1999, "MCMXCIX"},
-      {2002, "MMII"},   {3888, "MMMDCCCLXXXVIII"},
-      {4000, "MMMM"},   {9999, Ms(9) + "CMXCIX"},
-      {10000, Ms(10)},  {100000, Ms(100)},
+      {0, ""},
+      {-5, ""},
+      {std::numeric_limits<std::int32_t>::min(), ""},
+      {1, "I"},
+      {4, "IV"},
+      {9, "IX"},
+      {14, "XIV"},
+      {40, "XL"},
+      {49, "XLIX"},
+      {90, "XC"},
+      {400, "CD"},
+      {1999, "MCMXCIX"},
+      {2002, "MMII"},
+      {3888, "MMMDCCCLXXXVIII"},
+      {4000, "MMMM"},
+      {9999, Ms(9) + "CMXCIX"},
+      {10000, Ms(10)},
+      {100000, Ms(100)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.n);
@@ -106,9 +117,9 @@ TEST(RomanToArabicText, FollowsTheRowsOrderOfChecks) {
       {"X1", "error"},
       {"X ", "error"},
       {" X", "error"},
-      {"x", "error"},              // the field upper-cases typing; core sees what it holds
-      {"\xD0\xA5", "error"},       // Cyrillic Ха
-      {"M\xD0\xA1M", "error"},     // Cyrillic Эс between Latin letters
+      {"x", "error"},           // the field upper-cases typing; core sees what it holds
+      {"\xD0\xA5", "error"},    // Cyrillic Ха
+      {"M\xD0\xA1M", "error"},  // Cyrillic Эс between Latin letters
       {std::string("X\0", 2), "error"},
   };
   for (const Case& c : cases) {
@@ -155,8 +166,9 @@ TEST_F(RomanOracle, EveryNumberUpToTenThousandHasItsOwnNumeral) {
 TEST_F(RomanOracle, LiteralSearchAgreesWithTheOracle) {
   // Each literal search builds up to 10001 numerals, so it checks a spread of numbers and
   // refusals; the oracle carries the comparison over the whole space below.
-  std::vector<std::string> texts = {"", "I", "IV", "MCMXCIX", Ms(10), Ms(11), Ms(10) + "I",
-                                    "IIII", "IIV", "IC", "VX", "XM", "XXXL", "XXL", "X1"};
+  std::vector<std::string> texts = {"",     "I",          "IV",   "MCMXCIX", Ms(10),
+                                    Ms(11), Ms(10) + "I", "IIII", "IIV",     "IC",
+                                    "VX",   "XM",         "XXXL", "XXL",     "X1"};
   for (std::int32_t j = 1; j <= kLargestRomanSearched; j += 97) texts.push_back(RomanNumeral(j));
   // Every text of up to three letters, and four-letter ones at random.
   for (const char a : kRomanLetters) {
@@ -207,7 +219,8 @@ TEST_F(RomanOracle, EditsOfValidNumerals) {
     for (std::size_t i = 0; i <= numeral.size(); ++i) {
       ExpectSameAsOracle(numeral.substr(0, i));
       ExpectSameAsOracle(numeral.substr(i));
-      for (char letter : alphabet) ExpectSameAsOracle(numeral.substr(0, i) + letter + numeral.substr(i));
+      for (char letter : alphabet)
+        ExpectSameAsOracle(numeral.substr(0, i) + letter + numeral.substr(i));
       if (i == numeral.size()) continue;
       ExpectSameAsOracle(numeral.substr(0, i) + numeral.substr(i + 1));
       ExpectSameAsOracle(numeral.substr(0, i + 1) + numeral.substr(i));

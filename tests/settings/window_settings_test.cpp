@@ -55,9 +55,12 @@ class FakeWindow : public SettingsWindow {
   std::int32_t Color() override { return Got("color", color); }
   void SetColor(std::int32_t v) override { Log("SetColor", v), color = v; }
   void SetRoundFormatEmpty() override { log.push_back("SetRoundFormatEmpty"), roundFormat.clear(); }
-  int ListIndex(UnitList list) override { return Got(std::string(UnitListName(list)), lists[list]); }
+  int ListIndex(UnitList list) override {
+    return Got(std::string(UnitListName(list)), lists[list]);
+  }
   void SetListIndex(UnitList list, int index) override {
-    log.push_back("SetListIndex(" + std::string(UnitListName(list)) + "," + std::to_string(index) + ")");
+    log.push_back("SetListIndex(" + std::string(UnitListName(list)) + "," + std::to_string(index) +
+                  ")");
     lists[list] = index >= 0 && index < kListSize ? index : -1;
   }
   int FormStyle() override { return Got("FormStyle", style); }
@@ -102,16 +105,22 @@ class FakeWindow : public SettingsWindow {
     if (align == 2) return;  // free: keeps its place and size
     left = 0;
     width = kWorkAreaWidth;
-    top = align == 1 ? 738 - height : 0;  // docked to the bottom or (also with no selection) the top
+    top =
+        align == 1 ? 738 - height : 0;  // docked to the bottom or (also with no selection) the top
   }
 
-  int Clicks() const { return static_cast<int>(std::count(log.begin(), log.end(), "BitBtn2Click")); }
+  int Clicks() const {
+    return static_cast<int>(std::count(log.begin(), log.end(), "BitBtn2Click"));
+  }
 
  private:
   void Okrugl_doChange() {
-    roundFormat = "0." + std::string(static_cast<std::size_t>(std::max(0, SpinTextValue(spinText))), '#');
+    roundFormat =
+        "0." + std::string(static_cast<std::size_t>(std::max(0, SpinTextValue(spinText))), '#');
   }
-  void Log(const char* what, int value) { log.push_back(std::string(what) + "(" + std::to_string(value) + ")"); }
+  void Log(const char* what, int value) {
+    log.push_back(std::string(what) + "(" + std::to_string(value) + ")");
+  }
   template <typename T>
   T Got(const std::string& key, T value) {
     if (onGet) onGet(key);
@@ -120,9 +129,9 @@ class FakeWindow : public SettingsWindow {
 };
 
 const char* const kSaveOrder[] = {
-    "Top",         "Left",        "WState",      "Height",      "Width",     "Length_Box1",
-    "Length_Box2", "SquareBox1",  "SquareBox2",  "MassBox_1",   "MassBox_2", "SpeedBox1_1",
-    "SpeedBox2_1", "SpeedBox1_2", "SpeedBox2_2", "page",        "round to",  "use_round",
+    "Top",         "Left",        "WState",      "Height",    "Width",     "Length_Box1",
+    "Length_Box2", "SquareBox1",  "SquareBox2",  "MassBox_1", "MassBox_2", "SpeedBox1_1",
+    "SpeedBox2_1", "SpeedBox1_2", "SpeedBox2_2", "page",      "round to",  "use_round",
     "color",       "align",       "FormStyle",
 };
 
@@ -235,7 +244,7 @@ TEST(Save, KeepsKeysWhereTheyStandAndWritesTheWindowAsItIs) {
 TEST(Load, HandEditedFilesGiveTheseEffects) {
   struct Case {
     const char* what;
-    const char* keys;  // the lines after "[Form]"
+    const char* keys;                  // the lines after "[Form]"
     std::vector<std::string> done;     // in the log
     std::vector<std::string> notDone;  // no log line starts with it
     std::vector<std::string> saved;    // lines of the file saved afterwards
@@ -243,35 +252,64 @@ TEST(Load, HandEditedFilesGiveTheseEffects) {
   } const cases[] = {
       {"page in another case", "page=tabsheet2", {}, {"SetActivePageName"}, {"page=TabSheet1"}},
       {"page with extra text", "page=TabSheet1x", {}, {"SetActivePageName"}, {}},
-      {"page by name, not position", "page= TabSheet9 ", {"SetActivePageName(TabSheet9)"}, {},
+      {"page by name, not position",
+       "page= TabSheet9 ",
+       {"SetActivePageName(TabSheet9)"},
+       {},
        {"page=TabSheet9"}},
-      {"maximised skips the bounds", "WState=2\r\nTop=5\r\nLeft=6\r\nHeight=7\r\nWidth=8",
-       {"SetWindowState(2)"}, {"SetTop", "SetLeft", "SetHeight", "SetWidth"},
+      {"maximised skips the bounds",
+       "WState=2\r\nTop=5\r\nLeft=6\r\nHeight=7\r\nWidth=8",
+       {"SetWindowState(2)"},
+       {"SetTop", "SetLeft", "SetHeight", "SetWidth"},
        {"WState=2", "Top=0", "Width=1024", "Height=129"}},
       {"minimised keeps them", "WState=1\r\nTop=5", {"SetWindowState(1)", "SetTop(5)"}, {}, {}},
       {"a state out of range keeps the current one", "WState=9", {"SetWindowState(0)"}, {}, {}},
-      {"free window keeps place and size", "align=2\r\nLeft=100\r\nTop=200\r\nWidth=600\r\nHeight=129",
-       {"SetTop(200)", "SetLeft(100)", "SetHeight(129)", "SetWidth(600)", "SetAlignIndex(2)"}, {},
+      {"free window keeps place and size",
+       "align=2\r\nLeft=100\r\nTop=200\r\nWidth=600\r\nHeight=129",
+       {"SetTop(200)", "SetLeft(100)", "SetHeight(129)", "SetWidth(600)", "SetAlignIndex(2)"},
+       {},
        {"Top=200", "Left=100", "Width=600", "Height=129", "align=2"}},
-      {"docked window keeps only the height", "align=0\r\nLeft=100\r\nTop=200\r\nWidth=600\r\nHeight=100",
-       {"SetAlignIndex(0)"}, {}, {"Top=0", "Left=0", "Width=1024", "Height=100"}},
-      {"rounding on with 3 places", "use_round=1\r\nround to=3", {"SetSpinValue(3)"}, {},
-       {"use_round=1", "round to=3"}, 1},
+      {"docked window keeps only the height",
+       "align=0\r\nLeft=100\r\nTop=200\r\nWidth=600\r\nHeight=100",
+       {"SetAlignIndex(0)"},
+       {},
+       {"Top=0", "Left=0", "Width=1024", "Height=100"}},
+      {"rounding on with 3 places",
+       "use_round=1\r\nround to=3",
+       {"SetSpinValue(3)"},
+       {},
+       {"use_round=1", "round to=3"},
+       1},
       {"any number but 0 is true", "use_round=5", {}, {}, {"use_round=1"}, 1},
       {"not a number is the default false", "use_round=yes", {}, {}, {"use_round=0"}, 2},
       {"too many places", "round to=25", {"SetSpinValue(17)"}, {}, {"round to=17"}},
       {"negative places", "round to=-4", {"SetSpinValue(0)"}, {}, {"round to=0"}},
-      {"index outside its list", "Length_Box1=40", {"SetListIndex(Length_Box1,40)"}, {},
+      {"index outside its list",
+       "Length_Box1=40",
+       {"SetListIndex(Length_Box1,40)"},
+       {},
        {"Length_Box1=-1"}},
-      {"index not a number", "Length_Box1=abc", {"SetListIndex(Length_Box1,3)"}, {},
+      {"index not a number",
+       "Length_Box1=abc",
+       {"SetListIndex(Length_Box1,3)"},
+       {},
        {"Length_Box1=3"}},
       {"plain colour", "color=255", {"SetColor(255)"}, {}, {"color=255"}},
-      {"normal style unticks Check_top", "FormStyle=0",
-       {"SetFormStyle(0)", "SetCheckTop(0)", "Check_topClick"}, {}, {"FormStyle=0"}},
-      {"a multi-document style is taken as stay on top", "FormStyle=1", {"SetFormStyle(3)"}, {},
+      {"normal style unticks Check_top",
+       "FormStyle=0",
+       {"SetFormStyle(0)", "SetCheckTop(0)", "Check_topClick"},
+       {},
+       {"FormStyle=0"}},
+      {"a multi-document style is taken as stay on top",
+       "FormStyle=1",
+       {"SetFormStyle(3)"},
+       {},
        {"FormStyle=3"}},
-      {"docking index outside the list", "align=7",
-       {"SetAlignIndex(7)", "ComboBoxWstateChange"}, {}, {"align=-1", "Top=0", "Width=1024"}},
+      {"docking index outside the list",
+       "align=7",
+       {"SetAlignIndex(7)", "ComboBoxWstateChange"},
+       {},
+       {"align=-1", "Top=0", "Width=1024"}},
       {"hexadecimal", "Height=0x10", {"SetHeight(16)"}, {}, {"Height=16"}},
   };
   TestFolder folder;
@@ -343,8 +381,10 @@ TEST(Save, StopsAtTheFirstKeyThatCannotBeWritten) {
 }
 
 TEST(MatchPageName, OnlyTheExactNamesOfTheNinePages) {
-  for (std::string_view text : {"TabSheet1", "TabSheet5", "TabSheet9"}) EXPECT_EQ(MatchPageName(text), text);
-  for (std::string_view text : {"tabsheet2", "TABSHEET1", "TabSheet10", "TabSheet0", " TabSheet1", ""}) {
+  for (std::string_view text : {"TabSheet1", "TabSheet5", "TabSheet9"})
+    EXPECT_EQ(MatchPageName(text), text);
+  for (std::string_view text :
+       {"tabsheet2", "TABSHEET1", "TabSheet10", "TabSheet0", " TabSheet1", ""}) {
     EXPECT_EQ(MatchPageName(text), std::nullopt) << text;
   }
 }

@@ -50,8 +50,9 @@ void CollectTree(QAccessibleInterface* node, QSet<QObject*>& seen) {
   for (int i = 0; i < node->childCount(); ++i) CollectTree(node->child(i), seen);
 }
 
-const QStringList kTabCaptions = QString::fromUtf8(
-    "Гр.м.с <->рад|Длина|Площадь|Масса|Скорость|Пропорция|День|XVIII|Опции").split('|');
+const QStringList kTabCaptions =
+    QString::fromUtf8("Гр.м.с <->рад|Длина|Площадь|Масса|Скорость|Пропорция|День|XVIII|Опции")
+        .split('|');
 
 // What the strip told the accessibility layer, as the platform bridge would have received it.
 struct StripEvent {
@@ -106,8 +107,10 @@ class AccessibilityTest : public QObject {
     const QList<QWidget*> controls = Controls(form());
     QVERIFY(controls.size() > 50);
     for (QWidget* w : controls) {
-      if (w->accessibleName().trimmed().isEmpty()) unnamed << Describe(w);
-      else owners[w->accessibleName()] << Describe(w);
+      if (w->accessibleName().trimmed().isEmpty())
+        unnamed << Describe(w);
+      else
+        owners[w->accessibleName()] << Describe(w);
     }
     QVERIFY2(unnamed.isEmpty(), qPrintable("no accessible name: " + unnamed.join(", ")));
     QStringList shared;
@@ -119,14 +122,22 @@ class AccessibilityTest : public QObject {
   void TheNamesAreTheOnesReadBesideTheFields_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
-    QTest::newRow("length input") << "Length_is" << "Длина: значение";
-    QTest::newRow("length result") << "Length_res" << "Длина: результат";
-    QTest::newRow("hidden area page") << "Square_res" << "Площадь: результат";
-    QTest::newRow("proportion result") << "P_res" << "Пропорция: результат";
-    QTest::newRow("roman result") << "Edit_arab_res" << "Римские: арабское число, результат";
-    QTest::newRow("exit button") << "BitBtn1" << "Выход";
-    QTest::newRow("hidden spin edit") << "Okrugl_do" << "Число знаков после запятой";
-    QTest::newRow("tick") << "Check_top" << "Опции: поверх остальных";
+    QTest::newRow("length input") << "Length_is"
+                                  << "Длина: значение";
+    QTest::newRow("length result") << "Length_res"
+                                   << "Длина: результат";
+    QTest::newRow("hidden area page") << "Square_res"
+                                      << "Площадь: результат";
+    QTest::newRow("proportion result") << "P_res"
+                                       << "Пропорция: результат";
+    QTest::newRow("roman result") << "Edit_arab_res"
+                                  << "Римские: арабское число, результат";
+    QTest::newRow("exit button") << "BitBtn1"
+                                 << "Выход";
+    QTest::newRow("hidden spin edit") << "Okrugl_do"
+                                      << "Число знаков после запятой";
+    QTest::newRow("tick") << "Check_top"
+                          << "Опции: поверх остальных";
   }
   void TheNamesAreTheOnesReadBesideTheFields() {
     QFETCH(QString, control);
@@ -199,8 +210,8 @@ class AccessibilityTest : public QObject {
       QCOMPARE(strip->child(i), tab);  // one interface per tab: the bus keeps its path
       // Where the tab is drawn, on the screen; a point there finds the tab.
       const TPageControl* pages = form().PageControl1;
-      QCOMPARE(tab->rect(), QRect(pages->mapToGlobal(pages->TabRect(i).topLeft()),
-                                  pages->TabRect(i).size()));
+      QCOMPARE(tab->rect(),
+               QRect(pages->mapToGlobal(pages->TabRect(i).topLeft()), pages->TabRect(i).size()));
       QCOMPARE(strip->childAt(tab->rect().center().x(), tab->rect().center().y()), tab);
       QVERIFY(!tab->state().invisible);
       names << tab->text(QAccessible::Name);
@@ -281,8 +292,7 @@ class AccessibilityTest : public QObject {
     };
     const auto selection = [](int tab) { return StripEvent{QAccessible::Selection, tab, false}; };
     QTest::newRow("with the focus on the strip")
-        << true
-        << QList<StripEvent>{focus(1), selected(0), selected(1), removed(0), selection(1)};
+        << true << QList<StripEvent>{focus(1), selected(0), selected(1), removed(0), selection(1)};
     QTest::newRow("with the focus elsewhere")
         << false << QList<StripEvent>{selected(0), selected(1), removed(0), selection(1)};
   }

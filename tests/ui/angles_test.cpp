@@ -3,10 +3,11 @@
 // pass that the reset starts runs inside the one that made it, so its result is the one
 // shown and its error is reported once. The arithmetic is covered in core.
 
+#include "core/angles.h"
+
 #include <QLineEdit>
 #include <QTest>
 
-#include "core/angles.h"
 #include "form_fixture.h"
 
 using namespace tarvola;
@@ -14,8 +15,12 @@ using namespace tarvola::testing;
 
 namespace {
 
-BoxRequest MinutesBox() { return {BoxKind::Message, std::string(kMinutesRangeMessage), "Tarvola", BoxIcon::None}; }
-BoxRequest SecondsBox() { return {BoxKind::Message, std::string(kSecondsRangeMessage), "Tarvola", BoxIcon::None}; }
+BoxRequest MinutesBox() {
+  return {BoxKind::Message, std::string(kMinutesRangeMessage), "Tarvola", BoxIcon::None};
+}
+BoxRequest SecondsBox() {
+  return {BoxKind::Message, std::string(kSecondsRangeMessage), "Tarvola", BoxIcon::None};
+}
 
 }  // namespace
 
@@ -46,15 +51,33 @@ class AnglesTest : public QObject {
     AddUpperRowColumns();
     QTest::addColumn<int>("places");
     QTest::addColumn<QString>("radians");
-    QTest::newRow("half turn at 15 places") << "180" << "" << "" << 15 << "3,1415926535";
-    QTest::newRow("full turn at 15 places") << "360" << "0" << "0" << 15 << "6,283185307";
-    QTest::newRow("one degree at 15 places") << "1" << "" << "" << 15 << "0,017453292519444";
-    QTest::newRow("one second at 15 places") << "" << "" << "1" << 15 << "0,000004848136811";
-    QTest::newRow("one degree at 2 places") << "1" << "" << "" << 2 << "0,02";
-    QTest::newRow("59 minutes accepted") << "" << "59" << "" << kRoundingOff << "0,017162404310787";
-    QTest::newRow("59 seconds accepted") << "" << "" << "59" << 15 << "0,000286040071846";
-    QTest::newRow("fractional minutes accepted") << "" << "58,5" << "" << 2 << "0,02";
-    QTest::newRow("all empty, refreshed by switching rounding on") << "" << "" << "" << 15 << "0";
+    QTest::newRow("half turn at 15 places") << "180"
+                                            << ""
+                                            << "" << 15 << "3,1415926535";
+    QTest::newRow("full turn at 15 places") << "360"
+                                            << "0"
+                                            << "0" << 15 << "6,283185307";
+    QTest::newRow("one degree at 15 places") << "1"
+                                             << ""
+                                             << "" << 15 << "0,017453292519444";
+    QTest::newRow("one second at 15 places") << ""
+                                             << ""
+                                             << "1" << 15 << "0,000004848136811";
+    QTest::newRow("one degree at 2 places") << "1"
+                                            << ""
+                                            << "" << 2 << "0,02";
+    QTest::newRow("59 minutes accepted") << ""
+                                         << "59"
+                                         << "" << kRoundingOff << "0,017162404310787";
+    QTest::newRow("59 seconds accepted") << ""
+                                         << ""
+                                         << "59" << 15 << "0,000286040071846";
+    QTest::newRow("fractional minutes accepted") << ""
+                                                 << "58,5"
+                                                 << "" << 2 << "0,02";
+    QTest::newRow("all empty, refreshed by switching rounding on") << ""
+                                                                   << ""
+                                                                   << "" << 15 << "0";
   }
   void DegreesToRadians() {
     QFETCH(QString, degrees);
@@ -80,7 +103,8 @@ class AnglesTest : public QObject {
     QTest::newRow("-1 at 2 places") << "-1" << 2 << "-58° 42' 15,19\" ";
     QTest::newRow("-0,1 at 2 places") << "-0,1" << 2 << "-6° 16' 13,52\" ";
     QTest::newRow("half turn exactly") << "3,1415926535" << 15 << "180° 0' 0\" ";
-    QTest::newRow("quarter turn shows 60 seconds at 2 places") << "1,5707963267" << 2 << "89° 59' 60\" ";
+    QTest::newRow("quarter turn shows 60 seconds at 2 places")
+        << "1,5707963267" << 2 << "89° 59' 60\" ";
   }
   void RadiansToDegrees() {
     QFETCH(QString, radians);
@@ -108,11 +132,31 @@ class AnglesTest : public QObject {
     AddUpperRowColumns();
     QTest::addColumn<QString>("resetField");
     QTest::addColumn<QString>("radians");
-    QTest::newRow("minutes 60") << "" << "60" << "1" << "Edit_m" << "0,000004848136811";
-    QTest::newRow("minutes 59,5") << "180" << "59,5" << "" << "Edit_m" << "3,1415926535";
-    QTest::newRow("minutes -1") << "" << "-1" << "1" << "Edit_m" << "0,000004848136811";
-    QTest::newRow("seconds 60") << "180" << "" << "60" << "Edit_s" << "3,1415926535";
-    QTest::newRow("seconds -0,5") << "1" << "" << "-0,5" << "Edit_s" << "0,017453292519444";
+    QTest::newRow("minutes 60") << ""
+                                << "60"
+                                << "1"
+                                << "Edit_m"
+                                << "0,000004848136811";
+    QTest::newRow("minutes 59,5") << "180"
+                                  << "59,5"
+                                  << ""
+                                  << "Edit_m"
+                                  << "3,1415926535";
+    QTest::newRow("minutes -1") << ""
+                                << "-1"
+                                << "1"
+                                << "Edit_m"
+                                << "0,000004848136811";
+    QTest::newRow("seconds 60") << "180"
+                                << ""
+                                << "60"
+                                << "Edit_s"
+                                << "3,1415926535";
+    QTest::newRow("seconds -0,5") << "1"
+                                  << ""
+                                  << "-0,5"
+                                  << "Edit_s"
+                                  << "0,017453292519444";
   }
   void OutOfRangeIsRefusedAndReset() {
     QFETCH(QString, degrees);
@@ -123,7 +167,10 @@ class AnglesTest : public QObject {
     const bool minutesRefused = resetField == "Edit_m";
     SetRounding(form(), 15);
     form().Edit_d->setText(degrees);
-    if (minutesRefused) form().Edit_s->setText(seconds); else form().Edit_m->setText(minutes);
+    if (minutesRefused)
+      form().Edit_s->setText(seconds);
+    else
+      form().Edit_m->setText(minutes);
     QString resultWhileBoxOpen;
     boxes().OnShow = [&](const BoxRequest&) { resultWhileBoxOpen = form().Edit_rad_res->text(); };
     form().Edit_rad_res->setText("before");

@@ -50,16 +50,26 @@ class ConversionPagesTest : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("resultField");
-    QTest::newRow("inch in cm") << "Length_is" << "Length_Box1" << 9 << "Length_Box2" << 2 << "1"
-                                << "2,54" << "Length_res";
-    QTest::newRow("foot in arshin") << "Length_is" << "Length_Box1" << 10 << "Length_Box2" << 15
-                                    << "1,78" << "0,762857142857143" << "Length_res";
-    QTest::newRow("negative metres in km") << "Length_is" << "Length_Box1" << 3 << "Length_Box2" << 4
-                                           << "-3" << "-0,003" << "Length_res";
-    QTest::newRow("grain in kg") << "Mass_is" << "MassBox_1" << 13 << "MassBox_2" << 2 << "1"
-                                 << "6,48E-5" << "Mass_res";
-    QTest::newRow("acre in square metres") << "Square_is" << "SquareBox1" << 19 << "SquareBox2" << 3
-                                           << "1" << "4046,86" << "Square_res";
+    QTest::newRow("inch in cm") << "Length_is"
+                                << "Length_Box1" << 9 << "Length_Box2" << 2 << "1"
+                                << "2,54"
+                                << "Length_res";
+    QTest::newRow("foot in arshin") << "Length_is"
+                                    << "Length_Box1" << 10 << "Length_Box2" << 15 << "1,78"
+                                    << "0,762857142857143"
+                                    << "Length_res";
+    QTest::newRow("negative metres in km") << "Length_is"
+                                           << "Length_Box1" << 3 << "Length_Box2" << 4 << "-3"
+                                           << "-0,003"
+                                           << "Length_res";
+    QTest::newRow("grain in kg") << "Mass_is"
+                                 << "MassBox_1" << 13 << "MassBox_2" << 2 << "1"
+                                 << "6,48E-5"
+                                 << "Mass_res";
+    QTest::newRow("acre in square metres") << "Square_is"
+                                           << "SquareBox1" << 19 << "SquareBox2" << 3 << "1"
+                                           << "4046,86"
+                                           << "Square_res";
   }
   void TypingAndPicking() {
     QFETCH(QString, input);
@@ -115,8 +125,10 @@ class ConversionPagesTest : public QObject {
   void SecondListTypedOver_data() {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("error");
-    QTest::newRow("non-zero value") << "5" << "Floating point division by zero.";
-    QTest::newRow("zero value") << "0" << "Invalid floating point operation.";
+    QTest::newRow("non-zero value") << "5"
+                                    << "Floating point division by zero.";
+    QTest::newRow("zero value") << "0"
+                                << "Invalid floating point operation.";
   }
   void SecondListTypedOver() {
     QFETCH(QString, value);

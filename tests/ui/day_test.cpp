@@ -67,10 +67,10 @@ class DayPageTest : public QObject {
                             << U("(10.03.2024) , Воскресенье");
     QTest::newRow("Saturday") << QDate(2024, 8, 31) << U("31 Августа  2024")
                               << U("(31.08.2024) , Суббота");
-    QTest::newRow("last day of the year") << QDate(1999, 12, 31) << U("31 Декабря  1999")
-                                          << U("(31.12.1999) , Пятница");
+    QTest::newRow("last day of the year")
+        << QDate(1999, 12, 31) << U("31 Декабря  1999") << U("(31.12.1999) , Пятница");
     QTest::newRow("leap day") << QDate(2000, 2, 29) << U("29 Февраля  2000")
-                                                << U("(29.02.2000) , Вторник");
+                              << U("(29.02.2000) , Вторник");
   }
   void DateLine() {
     QFETCH(QDate, date);
@@ -143,11 +143,11 @@ class DayPageTest : public QObject {
     QTest::addColumn<QString>("shown");
     QTest::newRow("59.9 s cut to 59") << QTime(10, 0) << qint64{59900} << "0:00:59";
     QTest::newRow("a minute") << QTime(10, 0) << qint64{60000} << "0:01:00";
-    QTest::newRow("hours, minutes, seconds") << QTime(10, 0, 0, 500) << qint64{3723400}
-                                             << "1:02:03";
+    QTest::newRow("hours, minutes, seconds")
+        << QTime(10, 0, 0, 500) << qint64{3723400} << "1:02:03";
     QTest::newRow("across midnight") << QTime(23, 59, 30) << qint64{40000} << "0:00:40";
-    QTest::newRow("across midnight, hours") << QTime(22, 0) << qint64{3 * 3600000 + 5000}
-                                            << "3:00:05";
+    QTest::newRow("across midnight, hours")
+        << QTime(22, 0) << qint64{3 * 3600000 + 5000} << "3:00:05";
   }
   void Elapsed() {
     QFETCH(QTime, start);
@@ -181,10 +181,14 @@ class DayPageTest : public QObject {
   void F2StartsFromAnyPage_data() {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("control");
-    QTest::newRow("length input") << "TabSheet2" << "Length_is";
-    QTest::newRow("roman input") << "TabSheet8" << "Edit_rim_is";
-    QTest::newRow("options list") << "TabSheet6" << "ComboBoxWstate";
-    QTest::newRow("day page, date field") << "TabSheet7" << "Edit_date";
+    QTest::newRow("length input") << "TabSheet2"
+                                  << "Length_is";
+    QTest::newRow("roman input") << "TabSheet8"
+                                 << "Edit_rim_is";
+    QTest::newRow("options list") << "TabSheet6"
+                                  << "ComboBoxWstate";
+    QTest::newRow("day page, date field") << "TabSheet7"
+                                          << "Edit_date";
   }
   void F2StartsFromAnyPage() {
     QFETCH(QString, page);
@@ -212,12 +216,12 @@ class DayPageTest : public QObject {
     QTest::newRow("Russian: no leading zero, no zone") << russian << QTime(9, 5, 7) << "9:05:07";
     QTest::newRow("Russian midnight") << russian << QTime(0, 0, 0, 999) << "0:00:00";
     QTest::newRow("Russian evening") << russian << QTime(23, 59, 59, 999) << "23:59:59";
-    QTest::newRow("Ukrainian Russian") << QLocale(QLocale::Russian, QLocale::Ukraine)
-                                       << QTime(9, 5, 7) << "9:05:07";
+    QTest::newRow("Ukrainian Russian")
+        << QLocale(QLocale::Russian, QLocale::Ukraine) << QTime(9, 5, 7) << "9:05:07";
     QTest::newRow("US evening") << us << QTime(21, 5, 7) << "9:05:07 PM";
     QTest::newRow("US after midnight") << us << QTime(0, 5, 7) << "12:05:07 AM";
-    QTest::newRow("German: leading zero") << QLocale(QLocale::German, QLocale::Germany)
-                                          << QTime(9, 5, 7) << "09:05:07";
+    QTest::newRow("German: leading zero")
+        << QLocale(QLocale::German, QLocale::Germany) << QTime(9, 5, 7) << "09:05:07";
   }
   void ClockFollowsTheLocale() {
     QFETCH(QLocale, locale);
@@ -238,10 +242,13 @@ class DayPageTest : public QObject {
     // The big digits fit their field; only a form wider than the home one makes them smaller.
     QLineEdit* field = form().EditTr_time;
     const int width = QFontMetrics(field->font()).horizontalAdvance(field->text());
-    QVERIFY2(width < field->contentsRect().width() - 6,
-             qPrintable(QString("text %1 px in a field %2 px wide").arg(width).arg(field->width())));
-    if (!clock.contains(' ')) QCOMPARE(field->font().pixelSize(), designPixels);
-    else QVERIFY(field->font().pixelSize() < designPixels);
+    QVERIFY2(
+        width < field->contentsRect().width() - 6,
+        qPrintable(QString("text %1 px in a field %2 px wide").arg(width).arg(field->width())));
+    if (!clock.contains(' '))
+      QCOMPARE(field->font().pixelSize(), designPixels);
+    else
+      QVERIFY(field->font().pixelSize() < designPixels);
   }
 
   void ShortDateOfTheHomeLocale() {

@@ -8,9 +8,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QStringList>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -102,11 +102,12 @@ inline QString Describe(const std::vector<BoxRequest>& boxes) {
 }
 
 // QVERIFY2 with both sequences in the message.
-#define COMPARE_BOXES(actual, ...)                                                        \
-  do {                                                                                    \
-    const std::vector<::tarvola::BoxRequest> expected_{__VA_ARGS__};                      \
-    QVERIFY2((actual) == expected_, qPrintable("got " + ::tarvola::testing::Describe(actual) + \
-                                               "\nwanted " + ::tarvola::testing::Describe(expected_))); \
+#define COMPARE_BOXES(actual, ...)                                                    \
+  do {                                                                                \
+    const std::vector<::tarvola::BoxRequest> expected_{__VA_ARGS__};                  \
+    QVERIFY2((actual) == expected_,                                                   \
+             qPrintable("got " + ::tarvola::testing::Describe(actual) + "\nwanted " + \
+                        ::tarvola::testing::Describe(expected_)));                    \
   } while (false)
 
 inline BoxRequest NoUnitBox() {

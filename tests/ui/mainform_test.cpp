@@ -47,8 +47,9 @@ class MainFormTest : public QObject {
   void PagesInTabOrder() {
     const QStringList names{"TabSheet1", "TabSheet2", "TabSheet9", "TabSheet3", "TabSheet4",
                             "TabSheet5", "TabSheet7", "TabSheet8", "TabSheet6"};
-    const QStringList captions = QString::fromUtf8(
-        "Гр.м.с <->рад|Длина|Площадь|Масса|Скорость|Пропорция|День|XVIII|Опции").split('|');
+    const QStringList captions =
+        QString::fromUtf8("Гр.м.с <->рад|Длина|Площадь|Масса|Скорость|Пропорция|День|XVIII|Опции")
+            .split('|');
     TPageControl* pages = form().PageControl1;
     QCOMPARE(pages->PageCount(), 9);
     for (int i = 0; i < 9; ++i) {
@@ -86,11 +87,16 @@ class MainFormTest : public QObject {
   void EscClosesFromAnyPageAndControl_data() {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("control");
-    QTest::newRow("length input") << "TabSheet2" << "Length_is";
-    QTest::newRow("speed list") << "TabSheet4" << "SpeedBox2_1";
-    QTest::newRow("read-only result") << "TabSheet9" << "Square_res";
-    QTest::newRow("exit button") << "TabSheet7" << "BitBtn1";
-    QTest::newRow("tabs") << "TabSheet6" << "PageControl1_tabs";
+    QTest::newRow("length input") << "TabSheet2"
+                                  << "Length_is";
+    QTest::newRow("speed list") << "TabSheet4"
+                                << "SpeedBox2_1";
+    QTest::newRow("read-only result") << "TabSheet9"
+                                      << "Square_res";
+    QTest::newRow("exit button") << "TabSheet7"
+                                 << "BitBtn1";
+    QTest::newRow("tabs") << "TabSheet6"
+                          << "PageControl1_tabs";
   }
   void EscClosesFromAnyPageAndControl() {
     QFETCH(QString, page);
@@ -153,7 +159,8 @@ class MainFormTest : public QObject {
     }
     // The pages begin below the last row of tabs.
     int tabsBottom = 0;
-    for (int i = 0; i < pages->PageCount(); ++i) tabsBottom = std::max(tabsBottom, pages->TabRect(i).bottom());
+    for (int i = 0; i < pages->PageCount(); ++i)
+      tabsBottom = std::max(tabsBottom, pages->TabRect(i).bottom());
     QVERIFY(form().TabSheet1->mapTo(pages, QPoint(0, 0)).y() > tabsBottom - 3);
   }
 
@@ -197,24 +204,27 @@ class MainFormTest : public QObject {
   void AccessibleNamesAreUniqueAndPresent() {
     QSet<QString> seen;
     for (QWidget* w : form().findChildren<QWidget*>()) {
-      const bool needsName = (qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w->parentWidget()) &&
-                              !qobject_cast<QAbstractSpinBox*>(w->parentWidget())) ||
-                             qobject_cast<QComboBox*>(w) || qobject_cast<QPushButton*>(w);
+      const bool needsName =
+          (qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w->parentWidget()) &&
+           !qobject_cast<QAbstractSpinBox*>(w->parentWidget())) ||
+          qobject_cast<QComboBox*>(w) || qobject_cast<QPushButton*>(w);
       if (!needsName) continue;
       const QString name = w->accessibleName();
       QVERIFY2(!name.isEmpty(), qPrintable(w->objectName()));
       QVERIFY2(!seen.contains(name), qPrintable(name));
       seen.insert(name);
-      if (qobject_cast<QComboBox*>(w)) QVERIFY2(!w->accessibleDescription().isEmpty(), qPrintable(w->objectName()));
+      if (qobject_cast<QComboBox*>(w))
+        QVERIFY2(!w->accessibleDescription().isEmpty(), qPrintable(w->objectName()));
     }
     QCOMPARE(form().Length_is->accessibleName(), QString::fromUtf8("Длина: значение"));
   }
 
   void EveryControlCarriesItsName() {
-    const char* names[] = {"BitBtn1", "Okrugl_do", "PageControl1", "Length_is", "Length_Box1",
-                           "Lab3", "P_res", "BitBtn2", "ComboBoxWstate", "Check_top", "Edit_d",
-                           "Label5", "SpeedButtonHelp", "EditTr_time", "LabelTr1", "Edit_date",
-                           "Edit_rim_is", "Label8", "Square_res", "SquareBox2", "Timer", "Button2"};
+    const char* names[] = {
+        "BitBtn1",         "Okrugl_do",   "PageControl1",   "Length_is", "Length_Box1", "Lab3",
+        "P_res",           "BitBtn2",     "ComboBoxWstate", "Check_top", "Edit_d",      "Label5",
+        "SpeedButtonHelp", "EditTr_time", "LabelTr1",       "Edit_date", "Edit_rim_is", "Label8",
+        "Square_res",      "SquareBox2",  "Timer",          "Button2"};
     for (const char* name : names) QVERIFY2(form().findChild<QWidget*>(name), name);
     for (const char* name : {"N21", "timerstart1", "Timer1", "ColorDialogTr", "MainMenu1"})
       QVERIFY2(form().findChild<QObject*>(name), name);

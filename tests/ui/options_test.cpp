@@ -28,7 +28,8 @@ namespace {
 // keeps the colour each run preselected.
 class ColourAnswers {
  public:
-  explicit ColourAnswers(std::vector<std::optional<QColor>> answers) : answers_(std::move(answers)) {
+  explicit ColourAnswers(std::vector<std::optional<QColor>> answers)
+      : answers_(std::move(answers)) {
     TColorDialog::SetRunner([this](const QColor& preselected, QWidget* owner) {
       preselected_.push_back(preselected);
       owners_.push_back(owner);
@@ -92,8 +93,10 @@ class OptionsTest : public QObject {
     QTest::newRow("bottom") << QList<int>{1} << int(alBottom) << "bottom";
     QTest::newRow("top then bottom") << QList<int>{0, 1} << int(alBottom) << "bottom";
     QTest::newRow("free stays where it was") << QList<int>{2} << int(alNone) << "free";
-    QTest::newRow("free after top stays docked in place") << QList<int>{0, 2} << int(alNone) << "top";
-    QTest::newRow("free after bottom stays docked in place") << QList<int>{1, 2} << int(alNone) << "bottom";
+    QTest::newRow("free after top stays docked in place")
+        << QList<int>{0, 2} << int(alNone) << "top";
+    QTest::newRow("free after bottom stays docked in place")
+        << QList<int>{1, 2} << int(alNone) << "bottom";
     QTest::newRow("top again after free") << QList<int>{1, 2, 0} << int(alTop) << "top";
   }
   void DockingFollowsThePick() {
@@ -106,9 +109,10 @@ class OptionsTest : public QObject {
     QCOMPARE(form().BoundsRect(), QRect(10, 20, 500, 140));
     for (int index : picks) FormFixture::Pick(form().ComboBoxWstate, index);
     const QRect work = Work();
-    const QRect expected = place == "top"      ? QRect(work.left(), work.top(), work.width(), 140)
-                           : place == "bottom" ? QRect(work.left(), work.bottom() - 139, work.width(), 140)
-                                               : QRect(10, 20, 500, 140);
+    const QRect expected = place == "top" ? QRect(work.left(), work.top(), work.width(), 140)
+                           : place == "bottom"
+                               ? QRect(work.left(), work.bottom() - 139, work.width(), 140)
+                               : QRect(10, 20, 500, 140);
     QCOMPARE(form().Align(), align);
     QCOMPARE(form().BoundsRect(), expected);
     QCOMPARE(form().frameGeometry(), expected);
@@ -154,7 +158,8 @@ class OptionsTest : public QObject {
       bool ticked;
       int style;
     };
-    for (const Step step : {Step{false, fsNormal}, Step{true, fsStayOnTop}, Step{false, fsNormal}}) {
+    for (const Step step :
+         {Step{false, fsNormal}, Step{true, fsStayOnTop}, Step{false, fsNormal}}) {
       QTest::mouseClick(form().Check_top, Qt::LeftButton);
       QCOMPARE(form().Check_top->isChecked(), step.ticked);
       QCOMPARE(form().FormStyle(), step.style);
@@ -209,8 +214,10 @@ class OptionsTest : public QObject {
     QTest::addColumn<QColor>("painted");
     const QPalette app = QApplication::palette();
     QTest::newRow("button face") << int(clBtnFace) << app.color(QPalette::Window);
-    QTest::newRow("highlight") << int(SystemColorValue(kHighlightColor)) << app.color(QPalette::Highlight);
-    QTest::newRow("window (field background)") << int(SystemColorValue(kWindowColor)) << app.color(QPalette::Base);
+    QTest::newRow("highlight") << int(SystemColorValue(kHighlightColor))
+                               << app.color(QPalette::Highlight);
+    QTest::newRow("window (field background)")
+        << int(SystemColorValue(kWindowColor)) << app.color(QPalette::Base);
     QTest::newRow("index 25 names no colour") << int(SystemColorValue(25)) << QColor(Qt::black);
     QTest::newRow("index 200 names no colour") << int(SystemColorValue(200)) << QColor(Qt::black);
     QTest::newRow("plain maroon") << int(clMaroon) << QColor(128, 0, 0);
@@ -223,7 +230,8 @@ class OptionsTest : public QObject {
     form().SetColorValue(value);
     QCOMPARE(form().ColorValue(), value);
     QCOMPARE(form().Color(), painted);
-    for (QWidget* page : {static_cast<QWidget*>(form().TabSheet1), static_cast<QWidget*>(form().TabSheet6)})
+    for (QWidget* page :
+         {static_cast<QWidget*>(form().TabSheet1), static_cast<QWidget*>(form().TabSheet6)})
       QCOMPARE(page->palette().color(QPalette::Window), painted);
   }
 

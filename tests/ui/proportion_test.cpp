@@ -38,16 +38,36 @@ class ProportionTest : public QObject {
     AddTermColumns();
     QTest::addColumn<int>("places");
     QTest::addColumn<QString>("result");
-    QTest::newRow("1 1 3 at 15 places") << "1" << "1" << "3" << 15 << "0,333333343267441";
-    QTest::newRow("1 1 3 at 2 places") << "1" << "1" << "3" << 2 << "0,33";
-    QTest::newRow("1 2 3 at 15 places") << "1" << "2" << "3" << 15 << "0,666666686534882";
-    QTest::newRow("10 10 3 at 15 places") << "10" << "10" << "3" << 15 << "33,333332061767578";
-    QTest::newRow("3 100 7 at 15 places") << "3" << "100" << "7" << 15 << "42,857143402099609";
-    QTest::newRow("0,1 1 1 at 15 places") << "0,1" << "1" << "1" << 15 << "0,100000001490116";
-    QTest::newRow("16777217 does not fit") << "16777217" << "1" << "1" << kRoundingOff << "16777216";
-    QTest::newRow("2 3 4") << "2" << "3" << "4" << kRoundingOff << "1,5";
-    QTest::newRow("negative term") << "-5" << "3" << "2" << kRoundingOff << "-7,5";
-    QTest::newRow("1 1 3, rounding off") << "1" << "1" << "3" << kRoundingOff << "0,333333343267441";
+    QTest::newRow("1 1 3 at 15 places") << "1"
+                                        << "1"
+                                        << "3" << 15 << "0,333333343267441";
+    QTest::newRow("1 1 3 at 2 places") << "1"
+                                       << "1"
+                                       << "3" << 2 << "0,33";
+    QTest::newRow("1 2 3 at 15 places") << "1"
+                                        << "2"
+                                        << "3" << 15 << "0,666666686534882";
+    QTest::newRow("10 10 3 at 15 places") << "10"
+                                          << "10"
+                                          << "3" << 15 << "33,333332061767578";
+    QTest::newRow("3 100 7 at 15 places") << "3"
+                                          << "100"
+                                          << "7" << 15 << "42,857143402099609";
+    QTest::newRow("0,1 1 1 at 15 places") << "0,1"
+                                          << "1"
+                                          << "1" << 15 << "0,100000001490116";
+    QTest::newRow("16777217 does not fit") << "16777217"
+                                           << "1"
+                                           << "1" << kRoundingOff << "16777216";
+    QTest::newRow("2 3 4") << "2"
+                           << "3"
+                           << "4" << kRoundingOff << "1,5";
+    QTest::newRow("negative term") << "-5"
+                                   << "3"
+                                   << "2" << kRoundingOff << "-7,5";
+    QTest::newRow("1 1 3, rounding off") << "1"
+                                         << "1"
+                                         << "3" << kRoundingOff << "0,333333343267441";
   }
   void Results() {
     QFETCH(QString, p1);
@@ -69,13 +89,30 @@ class ProportionTest : public QObject {
   void ErrorsKeepTheResult_data() {
     AddTermColumns();
     QTest::addColumn<QString>("error");
-    QTest::newRow("division by zero") << "5" << "5" << "0" << "Floating point division by zero.";
-    QTest::newRow("zero by zero") << "0" << "5" << "0" << "Invalid floating point operation.";
-    QTest::newRow("third term below single range")
-        << "5" << "5" << "1E-50" << "Floating point division by zero.";
-    QTest::newRow("term beyond single range") << "1E39" << "1" << "1" << "Floating point overflow.";
-    QTest::newRow("quotient beyond single range") << "1E30" << "1E30" << "1" << "Floating point overflow.";
-    QTest::newRow("letters in P3") << "1" << "1" << "x" << "'x' is not a valid floating point value.";
+    QTest::newRow("division by zero") << "5"
+                                      << "5"
+                                      << "0"
+                                      << "Floating point division by zero.";
+    QTest::newRow("zero by zero") << "0"
+                                  << "5"
+                                  << "0"
+                                  << "Invalid floating point operation.";
+    QTest::newRow("third term below single range") << "5"
+                                                   << "5"
+                                                   << "1E-50"
+                                                   << "Floating point division by zero.";
+    QTest::newRow("term beyond single range") << "1E39"
+                                              << "1"
+                                              << "1"
+                                              << "Floating point overflow.";
+    QTest::newRow("quotient beyond single range") << "1E30"
+                                                  << "1E30"
+                                                  << "1"
+                                                  << "Floating point overflow.";
+    QTest::newRow("letters in P3") << "1"
+                                   << "1"
+                                   << "x"
+                                   << "'x' is not a valid floating point value.";
   }
   void ErrorsKeepTheResult() {
     QFETCH(QString, p1);
@@ -97,16 +134,46 @@ class ProportionTest : public QObject {
     AddTermColumns();
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("error");
-    QTest::newRow("all empty") << "" << "" << "" << "" << "";
-    QTest::newRow("P1 empty, P2 letters") << "" << "abc" << "1" << "" << "";
-    QTest::newRow("P1 letters, P2 empty") << "abc" << "" << "1" << "before"
+    QTest::newRow("all empty") << ""
+                               << ""
+                               << ""
+                               << ""
+                               << "";
+    QTest::newRow("P1 empty, P2 letters") << ""
+                                          << "abc"
+                                          << "1"
+                                          << ""
+                                          << "";
+    QTest::newRow("P1 letters, P2 empty") << "abc"
+                                          << ""
+                                          << "1"
+                                          << "before"
                                           << "'abc' is not a valid floating point value.";
-    QTest::newRow("P2 empty, P3 letters") << "1" << "" << "abc" << "" << "";
-    QTest::newRow("P2 letters, P3 empty") << "1" << "abc" << "" << "before"
+    QTest::newRow("P2 empty, P3 letters") << "1"
+                                          << ""
+                                          << "abc"
+                                          << ""
+                                          << "";
+    QTest::newRow("P2 letters, P3 empty") << "1"
+                                          << "abc"
+                                          << ""
+                                          << "before"
                                           << "'abc' is not a valid floating point value.";
-    QTest::newRow("P3 empty") << "1" << "2" << "" << "" << "";
-    QTest::newRow("P1 empty, P3 zero") << "" << "5" << "0" << "" << "";
-    QTest::newRow("tiny quotient passes") << "1E-30" << "1E-30" << "1" << "0" << "";
+    QTest::newRow("P3 empty") << "1"
+                              << "2"
+                              << ""
+                              << ""
+                              << "";
+    QTest::newRow("P1 empty, P3 zero") << ""
+                                       << "5"
+                                       << "0"
+                                       << ""
+                                       << "";
+    QTest::newRow("tiny quotient passes") << "1E-30"
+                                          << "1E-30"
+                                          << "1"
+                                          << "0"
+                                          << "";
   }
   void ReadingOrder() {
     QFETCH(QString, p1);

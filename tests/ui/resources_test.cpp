@@ -18,8 +18,9 @@ class ResourcesTest : public QObject {
                                       "  * перевод цифр из римской системы счисления в  арабскую "
                                       "и обратно");
     QTest::newRow("notes") << ":/help/notes.txt" << 9
-                           << QString::fromUtf8("1\u00B023'12\\\"               = "
-                                                "0,0242018989602963");
+                           << QString::fromUtf8(
+                                  "1\u00B023'12\\\"               = "
+                                  "0,0242018989602963");
   }
   void helpTextsAreUtf8Lines() {
     QFETCH(QString, path);
@@ -47,7 +48,8 @@ class ResourcesTest : public QObject {
 
   void iconsOfEverySize_data() {
     QTest::addColumn<int>("size");
-    for (int size : {16, 32, 48, 64, 128, 256}) QTest::newRow(qPrintable(QString::number(size))) << size;
+    for (int size : {16, 32, 48, 64, 128, 256})
+      QTest::newRow(qPrintable(QString::number(size))) << size;
   }
   void iconsOfEverySize() {
     QFETCH(int, size);

@@ -54,8 +54,9 @@ class RoundingTest : public QObject {
             form().Square_res->text(),   form().Mass_res->text(),     form().Speed_res->text(),
             form().P_res->text()};
   }
-  const QStringList kGeneral = {"0,0174532925194444", "57° 17' 44,8062529918388\" ", "2,5",
-                                "1,23456", "0,6", "1,2", "0,666666686534882"};
+  const QStringList kGeneral = {
+      "0,0174532925194444", "57° 17' 44,8062529918388\" ", "2,5", "1,23456", "0,6", "1,2",
+      "0,666666686534882"};
   const QStringList kTwoPlaces = {"0,02", "57° 17' 44,81\" ", "2,5", "1,23", "0,6", "1,2", "0,67"};
 
   void ShowAndFocus() {

@@ -29,11 +29,12 @@ QByteArray Lines(const QStringList& lines) {
 
 // What a first run with no settings file writes when it is closed at once.
 QByteArray Sample() {
-  return Lines({"[Form]", "Top=0", "Left=0", "WState=0", "Height=129", "Width=1024",
-                "Length_Box1=3", "Length_Box2=3", "SquareBox1=3", "SquareBox2=3", "MassBox_1=2",
-                "MassBox_2=2", "SpeedBox1_1=3", "SpeedBox2_1=3", "SpeedBox1_2=0", "SpeedBox2_2=0",
-                "page=TabSheet1", "round to=15", "use_round=0", "color=-2147483633", "align=0",
-                "FormStyle=3"});
+  return Lines({"[Form]",         "Top=0",         "Left=0",        "WState=0",
+                "Height=129",     "Width=1024",    "Length_Box1=3", "Length_Box2=3",
+                "SquareBox1=3",   "SquareBox2=3",  "MassBox_1=2",   "MassBox_2=2",
+                "SpeedBox1_1=3",  "SpeedBox2_1=3", "SpeedBox1_2=0", "SpeedBox2_2=0",
+                "page=TabSheet1", "round to=15",   "use_round=0",   "color=-2147483633",
+                "align=0",        "FormStyle=3"});
 }
 
 QByteArray ReadAll(const QString& path) {
@@ -42,11 +43,12 @@ QByteArray ReadAll(const QString& path) {
 }
 
 // Line by line first, so that a difference is shown where it is; then byte for byte.
-#define COMPARE_FILE(actual, expected)                                                   \
-  do {                                                                                   \
-    const QByteArray actual_ = (actual), expected_ = (expected);                         \
-    QCOMPARE(QString::fromUtf8(actual_).split("\r\n"), QString::fromUtf8(expected_).split("\r\n")); \
-    QCOMPARE(actual_, expected_);                                                        \
+#define COMPARE_FILE(actual, expected)                           \
+  do {                                                           \
+    const QByteArray actual_ = (actual), expected_ = (expected); \
+    QCOMPARE(QString::fromUtf8(actual_).split("\r\n"),           \
+             QString::fromUtf8(expected_).split("\r\n"));        \
+    QCOMPARE(actual_, expected_);                                \
   } while (false)
 
 // The value a line "key=value" of the file holds, or "<none>".
@@ -67,8 +69,10 @@ QString WrittenValue(const QString& path, const QString& key) {
 
 void ShowAsStartUpDoes(TMainForm& form) {
   form.show();  // keeps the state the settings set: minimised, maximised or normal
-  if (form.windowState() & Qt::WindowMinimized) QTest::qWait(20);
-  else QVERIFY(QTest::qWaitForWindowExposed(&form));
+  if (form.windowState() & Qt::WindowMinimized)
+    QTest::qWait(20);
+  else
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
 }
 
 // One thing to look at in the window, as text: "page", "state", "bounds", "on top",
@@ -131,15 +135,17 @@ class SettingsTest : public QObject {
     QTest::addColumn<QStringList>("expected");
     const QByteArray freeAt = "Left=100\r\nTop=200\r\nWidth=600\r\nHeight=129\r\n";
     QTest::newRow("no file: the defaults")
-        << QByteArray() << QStringList{"page=TabSheet1", "state=normal", "bounds=0,0,1024,129",
-                                       "on top=yes", "Check_top=ticked", "color=button face",
+        << QByteArray() << QStringList{"page=TabSheet1",          "state=normal",
+                                       "bounds=0,0,1024,129",     "on top=yes",
+                                       "Check_top=ticked",        "color=button face",
                                        "rounding=off 15 regular", "RoundFormat=",
-                                       "ComboBoxWstate=0", "Length_Box1=3 м.",
-                                       "SquareBox2=3 кв. м.", "MassBox_1=2 кг.",
-                                       "SpeedBox1_1=3 м.", "SpeedBox2_2=0 сек."};
+                                       "ComboBoxWstate=0",        "Length_Box1=3 м.",
+                                       "SquareBox2=3 кв. м.",     "MassBox_1=2 кг.",
+                                       "SpeedBox1_1=3 м.",        "SpeedBox2_2=0 сек."};
     QTest::newRow("the sample file gives the defaults again")
-        << Sample() << QStringList{"page=TabSheet1", "bounds=0,0,1024,129", "on top=yes",
-                                   "rounding=off 15 regular", "ComboBoxWstate=0"};
+        << Sample()
+        << QStringList{"page=TabSheet1", "bounds=0,0,1024,129", "on top=yes",
+                       "rounding=off 15 regular", "ComboBoxWstate=0"};
     QTest::newRow("page name in lower case: the angles page")
         << Lines({"[Form]", "page=tabsheet2"}) << QStringList{"page=TabSheet1"};
     QTest::newRow("TabSheet9 is the area page")
@@ -150,8 +156,8 @@ class SettingsTest : public QObject {
     QTest::newRow("maximised: the bounds are not read")
         << Lines({"[Form]", "WState=2", "Top=300", "Left=300", "Height=50", "Width=50"})
         << QStringList{"state=maximised", "bounds=0,0,1024,768", "written WState=2"};
-    QTest::newRow("minimised")
-        << Lines({"[Form]", "WState=1"}) << QStringList{"state=minimised", "written WState=1"};
+    QTest::newRow("minimised") << Lines({"[Form]", "WState=1"})
+                               << QStringList{"state=minimised", "written WState=1"};
     QTest::newRow("free: at the saved place and size")
         << "[Form]\r\nalign=2\r\n" + freeAt
         << QStringList{"ComboBoxWstate=2", "bounds=100,200,600,129", "written Left=100",
@@ -159,7 +165,8 @@ class SettingsTest : public QObject {
     QTest::newRow("docked to the top: full width, only the height kept")
         << "[Form]\r\nalign=0\r\n" + freeAt << QStringList{"bounds=0,0,1024,129"};
     QTest::newRow("docked to the bottom")
-        << "[Form]\r\nalign=1\r\n" + freeAt << QStringList{"ComboBoxWstate=1", "bounds=0,639,1024,129"};
+        << "[Form]\r\nalign=1\r\n" + freeAt
+        << QStringList{"ComboBoxWstate=1", "bounds=0,639,1024,129"};
     QTest::newRow("docking index 7: no selection, docked to the top")
         << "[Form]\r\nalign=7\r\n" + freeAt
         << QStringList{"ComboBoxWstate=-1", "bounds=0,0,1024,129", "written align=-1"};
@@ -189,9 +196,9 @@ class SettingsTest : public QObject {
         << Lines({"[Form]", "Length_Box1=abc"}) << QStringList{"Length_Box1=3 м."};
     QTest::newRow("a plain colour")
         << Lines({"[Form]", "color=255"}) << QStringList{"color=#ff0000", "written color=255"};
-    QTest::newRow("not on top")
-        << Lines({"[Form]", "FormStyle=0"})
-        << QStringList{"on top=no", "Check_top=unticked", "written FormStyle=0"};
+    QTest::newRow("not on top") << Lines({"[Form]", "FormStyle=0"})
+                                << QStringList{"on top=no", "Check_top=unticked",
+                                               "written FormStyle=0"};
     QTest::newRow("a binary file gives the defaults")
         << QByteArray("\x00\xff[Form]\x00page=TabSheet2\x00\r\n", 24)
         << QStringList{"page=TabSheet1", "rounding=off 15 regular"};
@@ -242,11 +249,12 @@ class SettingsTest : public QObject {
       QVERIFY(first.Boxes().Boxes().empty());
     }
     COMPARE_FILE(written,
-             Lines({"[Form]", "Top=50", "Left=40", "WState=0", "Height=140", "Width=700",
-                    "Length_Box1=4", "Length_Box2=3", "SquareBox1=3", "SquareBox2=3",
-                    "MassBox_1=2", "MassBox_2=2", "SpeedBox1_1=3", "SpeedBox2_1=3",
-                    "SpeedBox1_2=0", "SpeedBox2_2=2", "page=TabSheet4", "round to=4",
-                    "use_round=1", "color=-2147483633", "align=2", "FormStyle=0"}));
+                 Lines({"[Form]",         "Top=50",        "Left=40",       "WState=0",
+                        "Height=140",     "Width=700",     "Length_Box1=4", "Length_Box2=3",
+                        "SquareBox1=3",   "SquareBox2=3",  "MassBox_1=2",   "MassBox_2=2",
+                        "SpeedBox1_1=3",  "SpeedBox2_1=3", "SpeedBox1_2=0", "SpeedBox2_2=2",
+                        "page=TabSheet4", "round to=4",    "use_round=1",   "color=-2147483633",
+                        "align=2",        "FormStyle=0"}));
     FormFixture second(written);
     TMainForm& form = second.Form();
     ShowAsStartUpDoes(form);
@@ -263,20 +271,42 @@ class SettingsTest : public QObject {
   }
 
   void AKeyAlreadyPresentIsRewrittenInPlace() {
-    const QByteArray before = Lines({"; kept by hand", "[Other]", "Top=7", "", "[form]",
-                                     "page = TabSheet2", "Colour=blue", "Top=-40", "[Last]",
-                                     "x=1"});
+    const QByteArray before =
+        Lines({"; kept by hand", "[Other]", "Top=7", "", "[form]", "page = TabSheet2",
+               "Colour=blue", "Top=-40", "[Last]", "x=1"});
     FormFixture fixture(before);
     REQUIRE_DOCKING_LIST(fixture.Form());
     ShowAsStartUpDoes(fixture.Form());
     fixture.Form().close();
-    COMPARE_FILE(ReadAll(fixture.SettingsPath()),
-             Lines({"; kept by hand", "[Other]", "Top=7", "", "[form]", "page=TabSheet2",
-                    "Colour=blue", "Top=0", "Left=0", "WState=0", "Height=129", "Width=1024",
-                    "Length_Box1=3", "Length_Box2=3", "SquareBox1=3", "SquareBox2=3",
-                    "MassBox_1=2", "MassBox_2=2", "SpeedBox1_1=3", "SpeedBox2_1=3",
-                    "SpeedBox1_2=0", "SpeedBox2_2=0", "round to=15", "use_round=0",
-                    "color=-2147483633", "align=0", "FormStyle=3", "[Last]", "x=1"}));
+    COMPARE_FILE(ReadAll(fixture.SettingsPath()), Lines({"; kept by hand",
+                                                         "[Other]",
+                                                         "Top=7",
+                                                         "",
+                                                         "[form]",
+                                                         "page=TabSheet2",
+                                                         "Colour=blue",
+                                                         "Top=0",
+                                                         "Left=0",
+                                                         "WState=0",
+                                                         "Height=129",
+                                                         "Width=1024",
+                                                         "Length_Box1=3",
+                                                         "Length_Box2=3",
+                                                         "SquareBox1=3",
+                                                         "SquareBox2=3",
+                                                         "MassBox_1=2",
+                                                         "MassBox_2=2",
+                                                         "SpeedBox1_1=3",
+                                                         "SpeedBox2_1=3",
+                                                         "SpeedBox1_2=0",
+                                                         "SpeedBox2_2=0",
+                                                         "round to=15",
+                                                         "use_round=0",
+                                                         "color=-2147483633",
+                                                         "align=0",
+                                                         "FormStyle=3",
+                                                         "[Last]",
+                                                         "x=1"}));
   }
 
   void AFailedWriteIsReportedAndTheWindowCloses_data() {
@@ -292,8 +322,10 @@ class SettingsTest : public QObject {
     TMainForm& form = fixture.Form();
     const QString path = fixture.SettingsPath();
     const QString folder = QFileInfo(path).absolutePath();
-    if (obstacle == "folder") QVERIFY(QDir().mkdir(path));
-    else QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    if (obstacle == "folder")
+      QVERIFY(QDir().mkdir(path));
+    else
+      QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
     ShowAsStartUpDoes(form);
     form.close();
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

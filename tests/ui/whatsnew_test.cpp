@@ -1,6 +1,8 @@
 // The help dialog: its window, its pages and their texts line by line, the about page, and
 // the ways it closes and reopens.
 
+#include "ui/whatsnew.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -14,7 +16,6 @@
 
 #include "form_fixture.h"
 #include "ui/pagecontrol.h"
-#include "ui/whatsnew.h"
 
 using namespace tarvola;
 using namespace tarvola::testing;
@@ -98,9 +99,9 @@ class WhatsNewTest : public QObject {
     const Qt::WindowFlags flags = dialog().windowFlags();
     QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
     QVERIFY(flags.testFlag(Qt::WindowTitleHint));
-    for (Qt::WindowType button : {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint,
-                                  Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
-                                  Qt::WindowContextHelpButtonHint})
+    for (Qt::WindowType button :
+         {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
+          Qt::WindowMaximizeButtonHint, Qt::WindowContextHelpButtonHint})
       QVERIFY(!flags.testFlag(button));
   }
 
@@ -116,15 +117,16 @@ class WhatsNewTest : public QObject {
                                      desktop.top() + (desktop.height() - frame.height()) / 2));
     // The page control spans the client area's width along its top.
     QCOMPARE(dialog().PageControl1->geometry(), QRect(0, 0, dialog().width(), Scaled(296)));
-    QCOMPARE(dialog().BitBtn1->geometry(), QRect(Scaled(227), Scaled(310), Scaled(106), Scaled(31)));
+    QCOMPARE(dialog().BitBtn1->geometry(),
+             QRect(Scaled(227), Scaled(310), Scaled(106), Scaled(31)));
   }
 
   void PagesAndTheirCaptions() {
     TPageControl* pages = built().PageControl1;
     QCOMPARE(pages->PageCount(), 3);
     const QStringList names{"TabSheet1", "TabSheet2", "TabSheet3"};
-    const QStringList captions{QString::fromUtf8("О Программе..."), QString::fromUtf8("Что нового?"),
-                               QString::fromUtf8("Примечания")};
+    const QStringList captions{QString::fromUtf8("О Программе..."),
+                               QString::fromUtf8("Что нового?"), QString::fromUtf8("Примечания")};
     for (int i = 0; i < 3; ++i) {
       QCOMPARE(pages->Page(i)->objectName(), names[i]);
       QCOMPARE(pages->Page(i)->Caption(), captions[i]);
@@ -137,17 +139,18 @@ class WhatsNewTest : public QObject {
   void TextsLineByLine_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("what is new") << "RichEdit1"
-                                 << QString::fromUtf8(
-                                        "v 1.00\n"
-                                        " оригинальная версия\n"
-                                        "\n"
-                                        "v1.01\n"
-                                        "  * добавлена мера площади\n"
-                                        "  * перевод цифр из римской системы счисления в  арабскую и обратно\n"
-                                        "  * секундомер\n"
-                                        "  * немного изменен интерфейс")
-                                        .split('\n');
+    QTest::newRow("what is new")
+        << "RichEdit1"
+        << QString::fromUtf8(
+               "v 1.00\n"
+               " оригинальная версия\n"
+               "\n"
+               "v1.01\n"
+               "  * добавлена мера площади\n"
+               "  * перевод цифр из римской системы счисления в  арабскую и обратно\n"
+               "  * секундомер\n"
+               "  * немного изменен интерфейс")
+               .split('\n');
     QTest::newRow("notes") << "RichEdit2"
                            << QString::fromUtf8(
                                   "При вводе чисел с плавающей точкой используется не точка, а\n"
@@ -155,7 +158,8 @@ class WhatsNewTest : public QObject {
                                   "\n"
                                   "Примеры:\n"
                                   "(что вводить - результат)\n"
-                                  "1\u00B023'12\\\"" "               = 0,0242018989602963\n"
+                                  "1\u00B023'12\\\""
+                                  "               = 0,0242018989602963\n"
                                   "1 дюйм               = 2,54см.\n"
                                   "1 гран                 =6,48E-5=0,0000648 кг.\n"
                                   "1,78 фута          =0,762857142857143 аршина")
@@ -191,14 +195,22 @@ class WhatsNewTest : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QPoint>("at");  // design pixels
-    QTest::newRow("Label1") << "Label1" << "Tarvola v1.01" << QPoint(145, 20);
+    QTest::newRow("Label1") << "Label1"
+                            << "Tarvola v1.01" << QPoint(145, 20);
     QTest::newRow("Label6") << "Label6" << QString::fromUtf8("13142 комбинаций") << QPoint(145, 50);
-    QTest::newRow("Label2") << "Label2" << QString::fromUtf8("Разработчики Tarvola") << QPoint(145, 75);
-    QTest::newRow("Label8") << "Label8" << QString::fromUtf8("Сборка: февраль 2002г.") << QPoint(145, 95);
-    QTest::newRow("Label7") << "Label7" << QString::fromUtf8("Исходный код и описание:") << QPoint(25, 145);
-    QTest::newRow("Label3") << "Label3" << QString::fromUtf8("файл README.md в исходных текстах проекта") << QPoint(25, 165);
-    QTest::newRow("Label4") << "Label4" << QString::fromUtf8("Вопросы и замечания —") << QPoint(25, 195);
-    QTest::newRow("Label5") << "Label5" << QString::fromUtf8("в трекере задач проекта") << QPoint(25, 215);
+    QTest::newRow("Label2") << "Label2" << QString::fromUtf8("Разработчики Tarvola")
+                            << QPoint(145, 75);
+    QTest::newRow("Label8") << "Label8" << QString::fromUtf8("Сборка: февраль 2002г.")
+                            << QPoint(145, 95);
+    QTest::newRow("Label7") << "Label7" << QString::fromUtf8("Исходный код и описание:")
+                            << QPoint(25, 145);
+    QTest::newRow("Label3") << "Label3"
+                            << QString::fromUtf8("файл README.md в исходных текстах проекта")
+                            << QPoint(25, 165);
+    QTest::newRow("Label4") << "Label4" << QString::fromUtf8("Вопросы и замечания —")
+                            << QPoint(25, 195);
+    QTest::newRow("Label5") << "Label5" << QString::fromUtf8("в трекере задач проекта")
+                            << QPoint(25, 215);
   }
   void AboutPage() {
     QFETCH(QString, name);
@@ -246,8 +258,8 @@ class WhatsNewTest : public QObject {
     QFETCH(QString, focus);
     QVERIFY(RunModal([&] {
       dialog().PageControl1->SetActivePage(dialog().TabSheet3);
-      QWidget* target = focus == "tabs" ? dialog().PageControl1->TabStrip()
-                                        : dialog().findChild<QWidget*>(focus);
+      QWidget* target =
+          focus == "tabs" ? dialog().PageControl1->TabStrip() : dialog().findChild<QWidget*>(focus);
       target->setFocus();
       QTest::keyClick(target, Qt::Key_Return);
     }));
@@ -262,8 +274,10 @@ class WhatsNewTest : public QObject {
     QFETCH(QString, how);
     bool openAfter = false;
     RunModal([&] {
-      if (how == "Esc") QTest::keyClick(dialog().BitBtn1, Qt::Key_Escape);
-      else dialog().close();
+      if (how == "Esc")
+        QTest::keyClick(dialog().BitBtn1, Qt::Key_Escape);
+      else
+        dialog().close();
       QApplication::processEvents();
       openAfter = dialog().isVisible();
       QTest::mouseClick(dialog().BitBtn1, Qt::LeftButton);

@@ -117,9 +117,9 @@ class WidgetsTest : public QObject {
     QVERIFY((boxes_->Boxes()[0] == BoxRequest{BoxKind::Message,
                                               "Значение минут должно быть в пределах 0-59\n",
                                               "Tarvola", BoxIcon::None}));
-    QVERIFY((boxes_->Boxes()[1] == BoxRequest{BoxKind::MessageBox,
-                                              "Число должно быть от 0 до 100000 ", "Ошибка",
-                                              BoxIcon::Error}));
+    QVERIFY(
+        (boxes_->Boxes()[1] == BoxRequest{BoxKind::MessageBox, "Число должно быть от 0 до 100000 ",
+                                          "Ошибка", BoxIcon::Error}));
   }
 };
 

@@ -10,12 +10,12 @@
 
 #include "settings/file_replace.h"
 #include "settings/test_folder.h"
+#include "support/unprivileged.h"
 
 namespace tarvola {
 namespace {
 
 using testing::ReadFile;
-using testing::RunningAsRoot;
 using testing::TestFolder;
 using testing::WriteFile;
 
@@ -219,19 +219,19 @@ std::size_t EntriesIn(const std::string& folder) {
 }
 
 TEST(TIniFileWrite, WriteProtectedFileOrFolderGivesTheErrorAndKeepsTheFile) {
-  if (RunningAsRoot()) GTEST_SKIP() << "permission bits do not stop root";
   TestFolder folder;
   const std::string path = folder / "Tarvola.INI";
   const std::string text = "[Form]\r\nTop=5\r\n";
   WriteFile(path, text);
+  testing::GiveToTestUser(folder.Path());
 
   ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
-  ExpectWriteRefused(path);  // the rename alone would have replaced it
+  testing::RunUnprivileged([&] { ExpectWriteRefused(path); });  // a rename alone would replace it
   EXPECT_EQ(ReadFile(path), text);
 
   ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
   ASSERT_EQ(::chmod(folder.Path().c_str(), 0555), 0);
-  ExpectWriteRefused(path);
+  testing::RunUnprivileged([&] { ExpectWriteRefused(path); });
   ASSERT_EQ(::chmod(folder.Path().c_str(), 0755), 0);
   EXPECT_EQ(ReadFile(path), text);
   EXPECT_EQ(EntriesIn(folder.Path()), 1u);

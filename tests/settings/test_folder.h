@@ -45,7 +45,4 @@ inline std::string ReadFile(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Permission bits do not stop root; tests that rely on them skip themselves there.
-inline bool RunningAsRoot() { return ::geteuid() == 0; }
-
 }  // namespace tarvola::testing

@@ -91,8 +91,9 @@ int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   tarvola::TApplication application("Tarvola");
+  // The home locale, whatever the machine's: the inputs are typed with a decimal comma.
+  application.Seams().locale = [] { return QLocale(QLocale::Russian, QLocale::Russia); };
   tarvola::TMainForm mainForm;
-  mainForm.SetLocale(QLocale(QLocale::Russian, QLocale::Russia));
   form = &mainForm;
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;

@@ -1,5 +1,7 @@
 #include "ui/application.h"
 
+#include <utility>
+
 #include "core/errors.h"
 #include "ui/fonts.h"
 
@@ -7,8 +9,7 @@ namespace tarvola {
 
 TApplication* Application = nullptr;
 
-TApplication::TApplication(std::string title)
-    : title_(std::move(title)), boxes_(std::make_unique<QtMessageBoxes>()) {
+TApplication::TApplication(std::string title) : title_(std::move(title)) {
   Application = this;
   InstallFontSubstitutes();
 }
@@ -18,21 +19,27 @@ TApplication::~TApplication() {
 }
 
 void TApplication::ShowMessage(std::string_view text) {
-  boxes_->Show({BoxKind::Message, std::string(text), title_, BoxIcon::None});
+  seams_.boxes->Show({BoxKind::Message, std::string(text), title_, BoxIcon::None});
 }
 
 void TApplication::MessageBox(std::string_view text, std::string_view caption, BoxIcon icon) {
-  boxes_->Show({BoxKind::MessageBox, std::string(text), std::string(caption), icon});
+  seams_.boxes->Show({BoxKind::MessageBox, std::string(text), std::string(caption), icon});
 }
 
 void TApplication::HandleException(const std::exception& error) {
   // Our own errors and the library's (std::bad_alloc and the like) alike show their message.
-  boxes_->Show({BoxKind::ErrorReport, ReportText(error.what()), title_, BoxIcon::Error});
+  seams_.boxes->Show({BoxKind::ErrorReport, ReportText(error.what()), title_, BoxIcon::Error});
 }
 
-std::unique_ptr<MessageBoxes> TApplication::SetBoxes(std::unique_ptr<MessageBoxes> boxes) {
-  boxes_.swap(boxes);
-  return boxes;
+Seams TApplication::SwapSeams(tarvola::Seams seams) {
+  std::swap(seams_, seams);
+  return seams;
+}
+
+Seams& CurrentSeams() {
+  if (Application) return Application->Seams();
+  static tarvola::Seams real;
+  return real;
 }
 
 void ShowMessage(std::string_view text) { Application->ShowMessage(text); }

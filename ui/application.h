@@ -6,19 +6,20 @@
 //   app.HandleException(EZeroDivide());   // error box "Floating point division by zero.",
 //                                         // caption "Tarvola", error icon, OK
 // The guard (ui/guard.h) hands it every error that leaves a handler; nothing else catches.
+// It owns the seams (ui/seams.h): every box goes through Seams().boxes.
 
 #include <exception>
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "ui/messageboxes.h"
+#include "ui/seams.h"
 
 namespace tarvola {
 
 class TApplication {
  public:
-  // Sets the global Application; the boxes are the real Qt ones until SetBoxes.
+  // Sets the global Application; the seams are the real platform until SwapSeams.
   explicit TApplication(std::string title);
   ~TApplication();
   TApplication(const TApplication&) = delete;
@@ -33,13 +34,13 @@ class TApplication {
   // The default error report: ReportText of the message, the title, the error icon, OK.
   void HandleException(const std::exception& error);
 
-  // Replaces the boxes (tests install a RecordingBoxes); returns the ones it replaced.
-  std::unique_ptr<MessageBoxes> SetBoxes(std::unique_ptr<MessageBoxes> boxes);
-  MessageBoxes& Boxes() { return *boxes_; }
+  tarvola::Seams& Seams() { return seams_; }
+  // Replaces every seam at once; returns the ones it replaced.
+  tarvola::Seams SwapSeams(tarvola::Seams seams);
 
  private:
   std::string title_;
-  std::unique_ptr<MessageBoxes> boxes_;
+  tarvola::Seams seams_;
 };
 
 // The one application object of the run; null before it is made and after it is gone.

@@ -2,37 +2,24 @@
 
 #include <QColorDialog>
 #include <QWidget>
-#include <utility>
+
+#include "ui/seams.h"
 
 namespace tarvola {
 
-namespace {
-
-TColorDialog::Runner& CurrentRunner() {
-  static TColorDialog::Runner runner;
-  return runner;
-}
-
-std::optional<QColor> RunQtDialog(const QColor& preselected, QWidget* owner) {
+std::optional<QColor> RunColorDialog(const QColor& preselected, QWidget* owner) {
   // Made only when it is run, so start-up does not pay for it.
   QColorDialog dialog(preselected, owner);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.selectedColor();
 }
 
-}  // namespace
-
 TColorDialog::TColorDialog(QWidget* owner) : QObject(owner), owner_(owner) {}
-
-TColorDialog::Runner TColorDialog::SetRunner(Runner runner) {
-  return std::exchange(CurrentRunner(), std::move(runner));
-}
 
 bool TColorDialog::Execute() {
   const Rgb rgb = ToRgb(color_);
   const QColor preselected(rgb.r, rgb.g, rgb.b);
-  const std::optional<QColor> chosen =
-      CurrentRunner() ? CurrentRunner()(preselected, owner_) : RunQtDialog(preselected, owner_);
+  const std::optional<QColor> chosen = CurrentSeams().runColorDialog(preselected, owner_);
   if (!chosen || !chosen->isValid()) return false;
   const QColor c = chosen->toRgb();
   color_ = FromRgb(static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),

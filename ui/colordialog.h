@@ -7,15 +7,12 @@
 //   if (dialog.Execute()) window.SetColorValue(dialog.Color());   // false when cancelled
 //
 // The dialog itself (a modal QColorDialog parented to the owner, so that a window that stays
-// on top never hides it) is run through a replaceable runner, so tests answer it:
-//   TColorDialog::SetRunner([](const QColor& preselected, QWidget*) {
+// on top never hides it) is run through the seams (ui/seams.h), so tests answer it:
+//   Application->Seams().runColorDialog = [](const QColor& preselected, QWidget*) {
 //     return std::optional<QColor>(QColor(255, 0, 0));   // std::nullopt: the user cancelled
-//   });
+//   };
 
-#include <QColor>
 #include <QObject>
-#include <functional>
-#include <optional>
 
 #include "core/colour.h"
 
@@ -33,12 +30,6 @@ class TColorDialog : public QObject {
   // Runs the dialog modally with Color() preselected; true when the user confirmed a colour,
   // which then is Color(). Cancelling keeps Color() as it was.
   bool Execute();
-
-  // Shows the dialog and returns the confirmed colour, or nothing when cancelled.
-  using Runner = std::function<std::optional<QColor>(const QColor& preselected, QWidget* owner)>;
-  // Replaces the runner of every colour dialog; an empty one brings back the real dialog.
-  // Returns the runner it replaced.
-  static Runner SetRunner(Runner runner);
 
  private:
   QWidget* owner_;

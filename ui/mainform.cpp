@@ -8,6 +8,7 @@
 
 #include "ui/guard.h"
 #include "ui/pagecontrol.h"
+#include "ui/seams.h"
 
 namespace tarvola {
 
@@ -26,7 +27,7 @@ TMainForm::TMainForm(QWidget* owner) : QWidget(owner) {
   MainForm = this;
   setObjectName("MainForm");
   setWindowTitle(QString::fromUtf8("Перевод величин"));
-  SetLocale(QLocale::system());
+  ReadLocale();
   BuildLayout();
   StopwatchStart = 0;
   StopwatchNow = 0;
@@ -67,9 +68,9 @@ void TMainForm::BitBtn1Click(QObject*) { close(); }
 
 void TMainForm::N21Click(QObject*) { close(); }
 
-void TMainForm::SetLocale(const QLocale& locale) {
-  locale_ = locale;
-  decimalSeparator_ = DecimalSeparatorOf(locale);
+void TMainForm::ReadLocale() {
+  locale_ = CurrentSeams().locale();
+  decimalSeparator_ = DecimalSeparatorOf(locale_);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -85,7 +86,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 }
 
 void TMainForm::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::LocaleChange) SetLocale(QLocale::system());
+  if (event->type() == QEvent::LocaleChange) ReadLocale();
   QWidget::changeEvent(event);
 }
 

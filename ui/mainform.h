@@ -214,11 +214,11 @@ class TMainForm : public QWidget {
   void FillDateLine();   // page_day.cpp
   void StartDayClock();  // page_day.cpp: the clock's first text, the stopwatch not started
 
-  // The user's regional settings: the decimal separator every page reads and writes with,
-  // re-read when the system announces a change; tests set their own through SetLocale.
+  // The user's regional settings (the locale of the seams, ui/seams.h): the decimal
+  // separator every page reads and writes with, read when the window is made and again when
+  // the system announces a change (QEvent::LocaleChange).
   char DecimalSeparator() const { return decimalSeparator_; }
   const QLocale& Locale() const { return locale_; }
-  void SetLocale(const QLocale& locale);
 
   // Docking (docking.cpp). Align places the window's frame along the top or bottom edge of
   // the work area at its full width, keeping its height; a hidden window is placed when it
@@ -312,6 +312,8 @@ class TMainForm : public QWidget {
   void PlaceFrame(const QRect& frame);
   void ApplyDocking();
   QMargins FrameMargins() const;
+  // mainform.cpp: takes the seams' locale
+  void ReadLocale();
   // windowcolor.cpp: paints ColorValue() with the application's current palette
   void PaintColor();
 

@@ -1,16 +1,14 @@
 #pragma once
 // The one seam every modal box of the program goes through.
 //
-// The application owns one MessageBoxes object. The running program uses QtMessageBoxes: a
-// modal QMessageBox parented to the main window, so that a window that stays on top never
-// hides its own boxes, and whose nested event loop keeps the clock ticking. Tests install a
-// RecordingBoxes instead, which returns at once and keeps the sequence:
+// The application's seams (ui/seams.h) hold one MessageBoxes object. The running program uses
+// QtMessageBoxes: a modal QMessageBox parented to the main window, so that a window that stays
+// on top never hides its own boxes, and whose nested event loop keeps the clock ticking. Tests
+// install a recorder instead, which returns at once and keeps the sequence:
 //   Application->ShowMessage("Значение минут должно быть в пределах 0-59\n");
 //   // recorder.Boxes() == {{BoxKind::Message, "Значение минут ...\n", "Tarvola", BoxIcon::None}}
 
-#include <functional>
 #include <string>
-#include <vector>
 
 namespace tarvola {
 
@@ -41,22 +39,6 @@ class MessageBoxes {
 class QtMessageBoxes final : public MessageBoxes {
  public:
   void Show(const BoxRequest& box) override;
-};
-
-// Keeps every box and returns at once. OnShow, when set, runs inside Show, so a test can look
-// at the window as it stands while the box would be open.
-class RecordingBoxes final : public MessageBoxes {
- public:
-  void Show(const BoxRequest& box) override {
-    boxes_.push_back(box);
-    if (OnShow) OnShow(box);
-  }
-  const std::vector<BoxRequest>& Boxes() const { return boxes_; }
-  void Clear() { boxes_.clear(); }
-  std::function<void(const BoxRequest&)> OnShow;
-
- private:
-  std::vector<BoxRequest> boxes_;
 };
 
 }  // namespace tarvola

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ui/pagecontrol.h"
+#include "ui/seams.h"
 
 namespace tarvola {
 namespace {
@@ -136,14 +137,7 @@ QAccessibleInterface* TabStripFactory(const QString& key, QObject* object) {
   return nullptr;
 }
 
-TabStripEventSink sink = nullptr;
-
-void Deliver(QAccessibleEvent* event) {
-  if (sink)
-    sink(event);
-  else
-    QAccessible::updateAccessibility(event);
-}
+void Deliver(QAccessibleEvent* event) { CurrentSeams().accessibilityEvents(event); }
 
 void Send(QWidget* strip, QAccessible::Event type, int child) {
   QAccessibleEvent event(strip, type);
@@ -169,7 +163,7 @@ void InstallTabStripAccessibility() {
   (void)installed;
 }
 
-void SetTabStripEventSink(TabStripEventSink newSink) { sink = newSink; }
+void DeliverToScreenReader(QAccessibleEvent* event) { QAccessible::updateAccessibility(event); }
 
 void NotifyActiveTabChanged(TPageControl& pages, int previous, int current) {
   QWidget* strip = pages.TabStrip();

@@ -9,9 +9,10 @@
 //   strip->child(1)->state().selected     // true while the length page shows
 //   strip->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction())
 //                                         // shows the length page, as a click on its tab does
-// A tab is focused while it is the active one and the strip has the keyboard focus.
-
-class QAccessibleEvent;
+// A tab is focused while it is the active one and the strip has the keyboard focus. The news
+// goes through the seams (ui/seams.h): to the accessibility layer, which hands it to the
+// platform bridge while a screen reader listens; a test records it there instead, since
+// without a bridge the layer drops every event.
 
 namespace tarvola {
 
@@ -28,11 +29,5 @@ void NotifyActiveTabChanged(TPageControl& pages, int previous, int current);
 // Tells the screen reader that the active tab has the focus, once the strip took it: the
 // reader then announces the tab ("Длина, вкладка, выбрано") rather than the bare strip.
 void NotifyActiveTabFocused(TPageControl& pages);
-
-// Where the strip's news goes: to the accessibility layer, which hands it to the platform
-// bridge while a screen reader listens. A test puts a recorder here, since without a bridge
-// the layer drops every event; nullptr puts the layer back.
-using TabStripEventSink = void (*)(QAccessibleEvent* event);
-void SetTabStripEventSink(TabStripEventSink sink);
 
 }  // namespace tarvola

@@ -5,24 +5,15 @@
 
 #include "settings/settings_path.h"
 #include "ui/mainform.h"
+#include "ui/seams.h"
 
 namespace tarvola {
 
-namespace {
-
-std::string& ChosenSettingsPath() {
-  static std::string path;
-  return path;
-}
-
-}  // namespace
-
-std::string SettingsFilePath() {
-  if (!ChosenSettingsPath().empty()) return ChosenSettingsPath();
+std::string SettingsFileBesideExecutable() {
   return SettingsPathFor(QCoreApplication::applicationFilePath().toStdString());
 }
 
-void SetSettingsFilePath(std::string path) { ChosenSettingsPath() = std::move(path); }
+std::string SettingsFilePath() { return CurrentSeams().settingsPath(); }
 
 int FormSettings::WindowState() {
   const Qt::WindowStates state = form_.windowState();

@@ -69,11 +69,9 @@ class FormSettings final : public SettingsWindow {
   TMainForm& form_;
 };
 
-// Tarvola.INI beside the running executable ("/opt/t/Tarvola" -> "/opt/t/Tarvola.INI"),
-// unless SetSettingsFilePath chose another file.
+// The settings file of the application's seams (ui/seams.h): Tarvola.INI beside the running
+// executable, or the test's own file, so that a test window never reads or writes the file
+// beside its test program.
 std::string SettingsFilePath();
-// Points the window's settings at another file, so that a test window never reads or
-// writes the file beside its test program; an empty path goes back to the usual place.
-void SetSettingsFilePath(std::string path);
 
 }  // namespace tarvola

@@ -18,6 +18,7 @@
 
 #include "form_fixture.h"
 #include "ui/pagecontrol_accessible.h"
+#include "ui/seams.h"
 
 using namespace tarvola;
 using namespace tarvola::testing;
@@ -83,11 +84,9 @@ class AccessibilityTest : public QObject {
  private slots:
   void init() { fixture_ = std::make_unique<FormFixture>(); }
   void cleanup() {
-    if (recordedStrip) {
-      SetTabStripEventSink(nullptr);
-      recordedStrip = nullptr;
-    }
+    // The fixture's seams go with it, the recorder among them.
     fixture_.reset();
+    recordedStrip = nullptr;
   }
 
   QAccessibleInterface* Strip() {
@@ -98,7 +97,7 @@ class AccessibilityTest : public QObject {
   void RecordStrip() {
     stripEvents.clear();
     recordedStrip = StripWidget();
-    SetTabStripEventSink(&RecordStripEvent);
+    fixture_->Seams().accessibilityEvents = RecordStripEvent;
   }
 
   void EveryControlHasANameOfItsOwn() {

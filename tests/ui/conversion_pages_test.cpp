@@ -180,7 +180,7 @@ class ConversionPagesTest : public QObject {
 
   void SeparatorFollowsTheLocale() {
     QCOMPARE(form().DecimalSeparator(), ',');
-    form().SetLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    fixture_->SetLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     form().Length_is->setText("1.5");
     QCOMPARE(form().Length_res->text(), QString("1.5"));
     // The system announces a change of the regional settings: read them again.

@@ -11,7 +11,6 @@
 
 #include "core/daytext.h"
 #include "form_fixture.h"
-#include "ui/clock.h"
 #include "ui/timetext.h"
 
 using namespace tarvola;
@@ -24,15 +23,14 @@ QString U(const char* text) { return QString::fromUtf8(text); }
 class DayPageTest : public QObject {
   Q_OBJECT
  private:
-  std::shared_ptr<FixedClock> clock_;
   std::unique_ptr<FormFixture> fixture_;
   TMainForm& form() { return fixture_->Form(); }
+  FixedClock& clock() { return fixture_->Clock(); }
 
   // A fresh window made while the clock reads date and time.
   void CreateAt(QDate date, QTime time) {
     fixture_.reset();
-    clock_->Set(date, time);
-    fixture_ = std::make_unique<FormFixture>();
+    fixture_ = std::make_unique<FormFixture>(std::nullopt, QDateTime(date, time));
   }
   // One tick of Timer1, through its connection.
   void Tick() { QVERIFY(QMetaObject::invokeMethod(form().Timer1, "timeout")); }
@@ -42,15 +40,8 @@ class DayPageTest : public QObject {
   }
 
  private slots:
-  void init() {
-    clock_ = std::make_shared<FixedClock>(QDate(2002, 5, 1), QTime(12, 0));
-    SetClock(clock_);
-    fixture_ = std::make_unique<FormFixture>();
-  }
-  void cleanup() {
-    fixture_.reset();
-    SetClock(nullptr);
-  }
+  void init() { fixture_ = std::make_unique<FormFixture>(); }
+  void cleanup() { fixture_.reset(); }
 
   void DateLine_data() {
     QTest::addColumn<QDate>("date");
@@ -107,10 +98,10 @@ class DayPageTest : public QObject {
     const QString date = form().Edit_date->text();
     const QString week = form().Edit_week->text();
     QCOMPARE(date, U("4 Мая  2002"));
-    clock_->Advance(90000);
+    clock().Advance(90000);
     Tick();
     QCOMPARE(form().EditTr_time->text(), QString("0:00:30"));
-    clock_->Advance(3600000);
+    clock().Advance(3600000);
     Tick();
     QCOMPARE(form().EditTr_time->text(), QString("1:00:30"));
     QCOMPARE(form().Edit_date->text(), date);
@@ -120,7 +111,7 @@ class DayPageTest : public QObject {
   void IdleShowsZeroAtEveryTick() {
     for (int i = 0; i < 3; ++i) {
       form().Timer->setText("stale");
-      clock_->Advance(1000);
+      clock().Advance(1000);
       Tick();
       QCOMPARE(form().Timer->text(), QString("0:00:00"));
     }
@@ -130,7 +121,7 @@ class DayPageTest : public QObject {
   void TicksOnAHiddenPage() {
     form().PageControl1->SetActivePage(form().TabSheet2);
     form().Button2->click();
-    clock_->Advance(2000);
+    clock().Advance(2000);
     Tick();
     QCOMPARE(form().EditTr_time->text(), QString("12:00:02"));
     QCOMPARE(form().Timer->text(), QString("0:00:02"));
@@ -153,11 +144,11 @@ class DayPageTest : public QObject {
     QFETCH(QTime, start);
     QFETCH(qint64, milliseconds);
     QFETCH(QString, shown);
-    clock_->Set(QDate(2002, 5, 1), start);
+    clock().Set(QDate(2002, 5, 1), start);
     QTest::mouseClick(form().Button2, Qt::LeftButton);
     QCOMPARE(form().StopwatchRunning, std::uint8_t{1});
     QCOMPARE(form().StopwatchStart, Time());
-    clock_->Advance(milliseconds);
+    clock().Advance(milliseconds);
     Tick();
     QCOMPARE(form().Timer->text(), shown);
     QCOMPARE(form().StopwatchNow, Time());
@@ -166,14 +157,14 @@ class DayPageTest : public QObject {
   void RestartKeepsTheOldValueUntilTheNextTick() {
     form().Button2->click();
     QCOMPARE(form().Timer->text(), QString("0:00:00"));  // a start writes nothing
-    clock_->Advance(5000);
+    clock().Advance(5000);
     Tick();
     QCOMPARE(form().Timer->text(), QString("0:00:05"));
-    clock_->Advance(3000);
+    clock().Advance(3000);
     form().Button2->click();
     QCOMPARE(form().Timer->text(), QString("0:00:05"));
     QCOMPARE(form().StopwatchStart, Time());
-    clock_->Advance(2000);
+    clock().Advance(2000);
     Tick();
     QCOMPARE(form().Timer->text(), QString("0:00:02"));
   }
@@ -198,11 +189,11 @@ class DayPageTest : public QObject {
     auto* target = form().findChild<QWidget*>(control);
     target->setFocus();
     QTRY_VERIFY(target->hasFocus() || target->isAncestorOf(QApplication::focusWidget()));
-    clock_->Advance(1234);
+    clock().Advance(1234);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
     QCOMPARE(form().StopwatchRunning, std::uint8_t{1});
     QCOMPARE(form().StopwatchStart, Time());
-    clock_->Advance(7000);
+    clock().Advance(7000);
     Tick();
     QCOMPARE(form().Timer->text(), QString("0:00:07"));
   }
@@ -228,10 +219,10 @@ class DayPageTest : public QObject {
     QFETCH(QTime, time);
     QFETCH(QString, clock);
     const int designPixels = form().EditTr_time->font().pixelSize();
-    form().SetLocale(locale);
-    clock_->Set(QDate(2002, 5, 1), time);
+    fixture_->SetLocale(locale);
+    fixture_->Clock().Set(QDate(2002, 5, 1), time);
     form().Button2->click();
-    clock_->Advance(5000);
+    fixture_->Clock().Advance(5000);
     Tick();
     QCOMPARE(form().EditTr_time->text(), TimeToStr(Time(), locale));
     QCOMPARE(TimeToStr(TimeOfDayFraction(time.hour(), time.minute(), time.second(), time.msec()),
@@ -255,7 +246,7 @@ class DayPageTest : public QObject {
     QCOMPARE(DateToStr(QDate(2002, 5, 1), QLocale(QLocale::Russian, QLocale::Russia)),
              QString("01.05.2002"));
     // The week line follows the locale's short date; the names stay Russian.
-    form().SetLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    fixture_->SetLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     form().FillDateLine();
     QCOMPARE(form().Edit_week->text(), U("(5/1/02) , Среда"));
     QCOMPARE(form().Edit_date->text(), U("1 Мая  2002"));

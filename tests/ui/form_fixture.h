@@ -1,10 +1,15 @@
 #pragma once
-// A fresh main window per test, with the decimal comma and boxes that are recorded instead
-// of shown. The application object lives for the whole suite. Each window keeps its settings
-// in a folder of its own, empty unless the test gives the text of Tarvola.INI, so every test
-// starts from the defaults and what one test's close writes never reaches the next.
+// A fresh main window per test, with the stand-ins for the platform swapped in whole
+// (ui/seams.h): boxes that are recorded instead of shown, a fixed clock (1 May 2002, noon,
+// unless the test gives another moment), the home locale with its decimal comma, and a
+// settings folder of the window's own, empty unless the test gives the text of Tarvola.INI.
+// So every test starts from the defaults, and neither what one test's close writes nor a
+// stand-in one test installs reaches the next. The application object lives for the whole
+// suite.
 
 #include <QApplication>
+#include <QDateTime>
+#include <QEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -15,41 +20,70 @@
 #include <optional>
 #include <vector>
 
+#include "doubles.h"
 #include "ui/application.h"
 #include "ui/combobox.h"
 #include "ui/mainform.h"
 #include "ui/messageboxes.h"
-#include "ui/settings_adapter.h"
+#include "ui/seams.h"
 
 namespace tarvola::testing {
 
+inline const QDateTime kFixtureMoment(QDate(2002, 5, 1), QTime(12, 0));
+
 class FormFixture {
  public:
-  explicit FormFixture(const std::optional<QByteArray>& settingsFile = std::nullopt) {
+  explicit FormFixture(const std::optional<QByteArray>& settingsFile = std::nullopt,
+                       const QDateTime& clockStart = kFixtureMoment) {
     static TApplication application("Tarvola");
     settingsPath_ = settingsDir_.filePath("Tarvola.INI");
     if (settingsFile) {
       QFile file(settingsPath_);
       if (file.open(QIODevice::WriteOnly)) file.write(*settingsFile);
     }
-    SetSettingsFilePath(settingsPath_.toStdString());
+    tarvola::Seams doubles;
     auto boxes = std::make_unique<RecordingBoxes>();
     boxes_ = boxes.get();
-    Application->SetBoxes(std::move(boxes));
+    doubles.boxes = std::move(boxes);
+    auto clock = std::make_unique<FixedClock>(clockStart.date(), clockStart.time());
+    clock_ = clock.get();
+    doubles.clock = std::move(clock);
+    doubles.settingsPath = [path = settingsPath_.toStdString()] { return path; };
+    doubles.locale = [this] { return locale_; };
+    Application->SwapSeams(std::move(doubles));
     form_ = std::make_unique<TMainForm>();
-    form_->SetLocale(QLocale(QLocale::Russian, QLocale::Russia));
     boxes_->Clear();  // whatever creation showed
   }
   ~FormFixture() {
     form_.reset();
-    Application->SetBoxes(std::make_unique<RecordingBoxes>());
-    SetSettingsFilePath({});
+    Application->SwapSeams(QuietSeams());
+  }
+  FormFixture(const FormFixture&) = delete;
+  FormFixture& operator=(const FormFixture&) = delete;
+
+  // The real platform but for the boxes, which are recorded: between tests no box may wait
+  // for a click on a screen that nobody sees.
+  static tarvola::Seams QuietSeams() {
+    tarvola::Seams quiet;
+    quiet.boxes = std::make_unique<RecordingBoxes>();
+    return quiet;
   }
 
   TMainForm& Form() { return *form_; }
   RecordingBoxes& Boxes() { return *boxes_; }
+  FixedClock& Clock() { return *clock_; }
+  // The seams this window runs with, for a test that puts a stand-in of its own in one.
+  tarvola::Seams& Seams() { return Application->Seams(); }
   // Where this window reads and writes its settings.
   const QString& SettingsPath() const { return settingsPath_; }
+
+  // The user switches the regional settings: the window hears of it as it hears of the
+  // system's change.
+  void SetLocale(const QLocale& locale) {
+    locale_ = locale;
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(form_.get(), &change);
+  }
 
   // Shown and active, as the user sees it: for keys, focus and the tab order.
   void ShowActive() {
@@ -71,7 +105,9 @@ class FormFixture {
  private:
   QTemporaryDir settingsDir_;
   QString settingsPath_;
+  QLocale locale_{QLocale::Russian, QLocale::Russia};
   RecordingBoxes* boxes_ = nullptr;
+  FixedClock* clock_ = nullptr;
   std::unique_ptr<TMainForm> form_;
 };
 

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/colour.h"
@@ -24,24 +25,29 @@ Q_DECLARE_METATYPE(QRect)
 
 namespace {
 
-// Answers every colour dialog with the next answer (a colour, or nothing for "cancel") and
-// keeps the colour each run preselected.
+// Answers every colour dialog of the seams with the next answer (a colour, or nothing for
+// "cancel") and keeps the colour each run preselected, for as long as it lives.
 class ColourAnswers {
  public:
-  explicit ColourAnswers(std::vector<std::optional<QColor>> answers)
-      : answers_(std::move(answers)) {
-    TColorDialog::SetRunner([this](const QColor& preselected, QWidget* owner) {
-      preselected_.push_back(preselected);
-      owners_.push_back(owner);
-      if (next_ >= answers_.size()) return std::optional<QColor>();
-      return answers_[next_++];
-    });
+  ColourAnswers(Seams& seams, std::vector<std::optional<QColor>> answers)
+      : seams_(seams), answers_(std::move(answers)) {
+    previous_ =
+        std::exchange(seams_.runColorDialog, [this](const QColor& preselected, QWidget* owner) {
+          preselected_.push_back(preselected);
+          owners_.push_back(owner);
+          if (next_ >= answers_.size()) return std::optional<QColor>();
+          return answers_[next_++];
+        });
   }
-  ~ColourAnswers() { TColorDialog::SetRunner({}); }
+  ~ColourAnswers() { seams_.runColorDialog = std::move(previous_); }
+  ColourAnswers(const ColourAnswers&) = delete;
+  ColourAnswers& operator=(const ColourAnswers&) = delete;
   const std::vector<QColor>& Preselected() const { return preselected_; }
   const std::vector<QWidget*>& Owners() const { return owners_; }
 
  private:
+  Seams& seams_;
+  ColorDialogRunner previous_;
   std::vector<std::optional<QColor>> answers_;
   std::size_t next_ = 0;
   std::vector<QColor> preselected_;
@@ -181,7 +187,7 @@ class OptionsTest : public QObject {
   }
 
   void ColourDialogConfirmAndCancel() {
-    ColourAnswers answers({QColor(255, 0, 0), std::nullopt, QColor(0, 0, 128)});
+    ColourAnswers answers(fixture_->Seams(), {QColor(255, 0, 0), std::nullopt, QColor(0, 0, 128)});
     ShowActive();
     QCOMPARE(form().ColorValue(), clBtnFace);
     // First run: black preselected although the window shows the button face; confirmed red.

@@ -7,12 +7,14 @@
 #include <new>
 
 #include "core/errors.h"
+#include "doubles.h"
 #include "ui/application.h"
 #include "ui/combobox.h"
 #include "ui/guard.h"
 #include "ui/spinedit.h"
 
 using namespace tarvola;
+using namespace tarvola::testing;
 
 class WidgetsTest : public QObject {
   Q_OBJECT
@@ -24,9 +26,11 @@ class WidgetsTest : public QObject {
  private slots:
   void initTestCase() {
     app_ = std::make_unique<TApplication>("Tarvola");
+    Seams doubles;
     auto boxes = std::make_unique<RecordingBoxes>();
     boxes_ = boxes.get();
-    app_->SetBoxes(std::move(boxes));
+    doubles.boxes = std::move(boxes);
+    app_->SwapSeams(std::move(doubles));
   }
   void init() {
     boxes_->Clear();

@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QWidget>
 
+#include "ui/palette.h"
 #include "ui/seams.h"
 
 namespace tarvola {
@@ -17,13 +18,9 @@ std::optional<QColor> RunColorDialog(const QColor& preselected, QWidget* owner) 
 TColorDialog::TColorDialog(QWidget* owner) : QObject(owner), owner_(owner) {}
 
 bool TColorDialog::Execute() {
-  const Rgb rgb = ToRgb(color_);
-  const QColor preselected(rgb.r, rgb.g, rgb.b);
-  const std::optional<QColor> chosen = CurrentSeams().runColorDialog(preselected, owner_);
+  const std::optional<QColor> chosen = CurrentSeams().runColorDialog(ToQColor(color_), owner_);
   if (!chosen || !chosen->isValid()) return false;
-  const QColor c = chosen->toRgb();
-  color_ = FromRgb(static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
-                   static_cast<std::uint8_t>(c.blue()));
+  color_ = FromQColor(*chosen);
   return true;
 }
 

@@ -4,7 +4,7 @@
 // Bounds are those of the frame, title bar and borders included, as the settings file keeps
 // them. Qt places the client area, so each placement takes off the frame margins that the
 // window manager draws; those are known only once the window is shown and decorated, so a
-// change of them places the window again.
+// change of them places the window again (ui/windowframe.h).
 
 #include <QMoveEvent>
 #include <QScreen>
@@ -14,24 +14,20 @@
 
 namespace tarvola {
 
-QMargins TMainForm::FrameMargins() const {
-  if (!isVisible()) return {};
-  const QRect frame = frameGeometry();
-  const QRect client = geometry();
-  return QMargins(client.left() - frame.left(), client.top() - frame.top(),
-                  frame.right() - client.right(), frame.bottom() - client.bottom());
+std::optional<QMargins> TMainForm::FrameMargins() const {
+  if (!isVisible()) return QMargins();
+  return FrameMarginsOf(*this);
 }
 
 void TMainForm::PlaceFrame(const QRect& frame) {
-  placing_ = true;
-  const QMargins margins = FrameMargins();
-  placedMargins_ = margins;
-  bounds_ = frame;
-  // move() places the frame itself (the window manager keeps the frame's corner where it is
-  // asked for), resize() the client area inside it.
-  resize(frame.marginsRemoved(margins).size());
-  move(frame.topLeft());
-  placing_ = false;
+  const QMargins margins = FrameMargins().value_or(QMargins());
+  placement_.Run(margins, [&] {
+    bounds_ = frame;
+    // move() places the frame itself (the window manager keeps the frame's corner where it is
+    // asked for), resize() the client area inside it.
+    resize(frame.marginsRemoved(margins).size());
+    move(frame.topLeft());
+  });
 }
 
 void TMainForm::ApplyDocking() {
@@ -109,27 +105,33 @@ void TMainForm::showEvent(QShowEvent* event) {
 
 bool TMainForm::event(QEvent* event) {
   const bool handled = QWidget::event(event);
-  // The window manager frames the window after it is mapped and tells no widget about it;
-  // the first paint or activation after that is when the margins can be taken off.
-  switch (event->type()) {
-    case QEvent::Paint:
-    case QEvent::WindowActivate:
-    case QEvent::UpdateRequest:
-      if (isVisible() && !placing_ && FrameMargins() != placedMargins_) ApplyDocking();
-      break;
-    default:
-      break;
+  // The first paint or activation after the window manager framed the window is when the
+  // frame can be taken off.
+  if (isVisible() && !placement_.Placing() && FramePlacement::MayBringFrame(*event)) {
+    const std::optional<QMargins> frame = FrameMargins();
+    if (frame && placement_.FrameChanged(*frame)) ApplyDocking();
   }
   return handled;
 }
 
 void TMainForm::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
-  if (!isVisible() || placing_) return;
-  if (FrameMargins() != placedMargins_)
+  FollowMoveOrResize();
+}
+
+void TMainForm::FollowMoveOrResize() {
+  if (!isVisible() || placement_.Placing()) return;
+  const std::optional<QMargins> frame = FrameMargins();
+  if (!frame) {
+    // The window manager is reparenting the window: neither the move nor the frame is the
+    // user's, and the window is placed again once its frame is known.
+    placement_.Forget();
+    return;
+  }
+  if (placement_.FrameChanged(*frame))
     ApplyDocking();  // the window manager framed it
   else
-    bounds_ = frameGeometry();  // the user moved it
+    bounds_ = frameGeometry();  // the user moved or resized it
 }
 
 }  // namespace tarvola

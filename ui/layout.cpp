@@ -1,55 +1,26 @@
 // Building the window: the helpers that turn a control's designed place, size and font into
-// the screen's pixels, the window itself and its page control, the order in which the pages
-// (page_<name>.cpp) and the controls outside them are built and connected, and the Tab order.
-//
-// The layout is designed at 120 pixels per inch; everything is scaled by the screen's
-// logical density over that (0.8 on a 96-dpi screen). Fonts are given by their pixel
-// height and scaled the same way, so text keeps its proportion to the fields.
+// the screen's pixels (by the window's DesignScale, ui/design.h), the window itself and its
+// page control, the order in which the pages (page_<name>.cpp) and the controls outside them
+// are built and connected, and the Tab order.
 
 #include <QAction>
 #include <QEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
-#include <cmath>
+#include <algorithm>
 
 #include "ui/combobox.h"
-#include "ui/fonts.h"
 #include "ui/mainform.h"
 #include "ui/pagecontrol.h"
+#include "ui/palette.h"
 
 namespace tarvola {
-
-int TMainForm::Scaled(int designPixels) const {
-  return static_cast<int>(std::lround(designPixels * scale_));
-}
 
 void TMainForm::Place(QWidget* widget, int left, int top, int width, int height) const {
   widget->setGeometry(Scaled(left), Scaled(top), Scaled(width), Scaled(height));
 }
-
-QFont TMainForm::DesignFont(const char* face, int pixels, bool bold, bool italic) const {
-  // The installed face by its own name: see ui/fonts.h for why not the designed one.
-  QFont font{InstalledFamily(face)};
-  font.setPixelSize(std::max(1, Scaled(pixels)));
-  font.setBold(bold);
-  font.setItalic(italic);
-  return font;
-}
-
-namespace {
-
-// A field painted in its parent's colour: its background lets the page show through, so it
-// follows the window's colour wherever that is set.
-void FollowParentColor(QLineEdit* edit) {
-  QPalette p = edit->palette();
-  p.setBrush(QPalette::Base, Qt::transparent);
-  edit->setPalette(p);
-}
-
-}  // namespace
 
 // A label sizes itself to its text, keeping at least its designed box (which fits the
 // designed face, not necessarily the one standing in for it). It does so when it is first
@@ -147,7 +118,7 @@ TMenuItem* TMainForm::MakeMenuItem(const char* name, const char* text, Qt::Key s
 }
 
 void TMainForm::BuildLayout() {
-  scale_ = logicalDpiY() / 120.0;
+  design_ = DesignScale::Of(*this);
   setFont(DesignFont("MS Sans Serif", 13));
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
   formStyle_ = fsStayOnTop;

@@ -94,11 +94,7 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
   // The page control fills the client area; the other controls keep their places.
   PageControl1->setGeometry(rect());
   QWidget::resizeEvent(event);
-  if (!isVisible() || placing_) return;
-  if (FrameMargins() != placedMargins_)
-    ApplyDocking();  // the window manager framed it
-  else
-    bounds_ = frameGeometry();  // the user resized it
+  FollowMoveOrResize();
 }
 
 }  // namespace tarvola

@@ -34,8 +34,10 @@
 #include "core/colour.h"
 #include "ui/colordialog.h"
 #include "ui/combobox.h"
+#include "ui/design.h"
 #include "ui/pagecontrol.h"
 #include "ui/spinedit.h"
+#include "ui/windowframe.h"
 
 namespace tarvola {
 
@@ -252,7 +254,7 @@ class TMainForm : public QWidget {
   void SetColor(const QColor& color);
 
   // The design density is 120 pixels per inch; positions, sizes and fonts scale by this.
-  double LayoutScale() const { return scale_; }
+  double LayoutScale() const { return design_.Factor(); }
 
  protected:
   bool event(QEvent* event) override;
@@ -268,9 +270,11 @@ class TMainForm : public QWidget {
   void BuildOutsideControls();
   void ConnectHandlers();
   void SetTabOrder();
-  int Scaled(int designPixels) const;
+  int Scaled(int designPixels) const { return design_.Scaled(designPixels); }
   void Place(QWidget* widget, int left, int top, int width, int height) const;
-  QFont DesignFont(const char* face, int pixels, bool bold = false, bool italic = false) const;
+  QFont DesignFont(const char* face, int pixels, bool bold = false, bool italic = false) const {
+    return design_.Font(face, pixels, bold, italic);
+  }
   TEdit* MakeEdit(QWidget* page, const char* name, int left, int top, int width, int height,
                   int fontPixels, const char* accessibleName);
   TEdit* MakeResult(QWidget* page, const char* name, int left, int top, int width, int height,
@@ -311,7 +315,11 @@ class TMainForm : public QWidget {
   // docking.cpp
   void PlaceFrame(const QRect& frame);
   void ApplyDocking();
-  QMargins FrameMargins() const;
+  // No frame while hidden; nothing while it is not known (ui/windowframe.h).
+  std::optional<QMargins> FrameMargins() const;
+  // A move or resize the window did not make itself: the user's, to keep, or the window
+  // manager's framing, to place the window again for.
+  void FollowMoveOrResize();
   // mainform.cpp: takes the seams' locale
   void ReadLocale();
   // windowcolor.cpp: paints ColorValue() with the application's current palette
@@ -334,14 +342,13 @@ class TMainForm : public QWidget {
     QHash<QObject*, QFont> pending_;
   };
   FontOnShow fontOnShow_;
-  double scale_ = 1.0;
+  DesignScale design_;
   char decimalSeparator_ = '.';
   QLocale locale_;
   int align_ = alTop;
   int formStyle_ = fsStayOnTop;
-  QRect bounds_;            // the frame's place while the window is hidden
-  QMargins placedMargins_;  // the frame margins the last placement allowed for
-  bool placing_ = false;
+  QRect bounds_;  // the frame's place while the window is hidden
+  FramePlacement placement_;
   TColor color_ = clBtnFace;
   QObject* schemeWatcher_ = nullptr;  // repaints a system colour when the desktop's scheme changes
 };

@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QFontMetrics>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -15,20 +14,12 @@
 #include "ui/clock.h"
 #include "ui/guard.h"
 #include "ui/mainform.h"
+#include "ui/palette.h"
 #include "ui/timetext.h"
 
 namespace tarvola {
 
 namespace {
-
-const QColor kNavy(0, 0, 128);
-
-void SetTextColor(QWidget* widget, const QColor& color) {
-  QPalette p = widget->palette();
-  p.setColor(QPalette::WindowText, color);
-  p.setColor(QPalette::Text, color);
-  widget->setPalette(p);
-}
 
 // The width a line edit leaves for its text: inside the frame, less the edit's own margin of
 // two pixels a side and one for the cursor.
@@ -75,28 +66,20 @@ void TMainForm::BuildDayPage() {
   QWidget* page = TabSheet7;
   LabelTr1 = MakeLabel(page, "LabelTr1", 5, 5, 85, 24, QString::fromUtf8("Сегодня:"),
                        DesignFont("Arial", 20, false, true));
-  SetTextColor(LabelTr1, kNavy);
+  SetTextColor(LabelTr1, clNavy);
   Edit_date = MakeEdit(page, "Edit_date", 95, 5, 166, 27, 17, "День: сегодня");
   fontOnShow_.Set(Edit_date, DesignFont("Arial", 17, true));
-  Edit_date->setPalette([&] {
-    QPalette p = Edit_date->palette();
-    p.setBrush(QPalette::Base, Qt::transparent);
-    return p;
-  }());
+  FollowParentColor(Edit_date);
   EditTr_time = MakeResult(page, "EditTr_time", 275, 10, 156, 51, 40, "День: часы");
   EditTr_time->setFont(DesignFont("MS Serif", 40));
-  SetTextColor(EditTr_time, kNavy);
+  SetTextColor(EditTr_time, clNavy);
   EditTr_time->setText(QString::fromUtf8("88:88:88"));
   Button2 = new QPushButton(QString::fromUtf8("Старт(F2)"), page);
   Button2->setObjectName("Button2");
   Place(Button2, 465, 5, 91, 26);
   Button2->setAccessibleName(QString::fromUtf8("День: старт секундомера"));
   Edit_week = MakeEdit(page, "Edit_week", 5, 35, 256, 28, 17, "День: дата и день недели");
-  Edit_week->setPalette([&] {
-    QPalette p = Edit_week->palette();
-    p.setBrush(QPalette::Base, Qt::transparent);
-    return p;
-  }());
+  FollowParentColor(Edit_week);
   Timer = MakeResult(page, "Timer", 465, 35, 91, 26, 17, "День: секундомер");
   fontOnShow_.Set(Timer, DesignFont("OCR A Extended", 17));
   Timer->setText(QString::fromUtf8("0:00:00"));

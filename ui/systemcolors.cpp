@@ -1,5 +1,7 @@
 #include "ui/systemcolors.h"
 
+#include "ui/palette.h"
+
 namespace tarvola {
 
 QColor DesktopColor(int index, const QPalette& palette) {
@@ -72,13 +74,8 @@ QColor DesktopColor(int index, const QPalette& palette) {
 }
 
 QColor PaintedColor(TColor color, const QPalette& palette) {
-  QColor desktop;
-  const Rgb rgb = ResolveColor(color, [&](int index) {
-    desktop = DesktopColor(index, palette);
-    return Rgb{static_cast<std::uint8_t>(desktop.red()), static_cast<std::uint8_t>(desktop.green()),
-               static_cast<std::uint8_t>(desktop.blue())};
-  });
-  return QColor(rgb.r, rgb.g, rgb.b);
+  return ToQColor(
+      ResolveColor(color, [&](int index) { return RgbOf(DesktopColor(index, palette)); }));
 }
 
 }  // namespace tarvola

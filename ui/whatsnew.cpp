@@ -11,10 +11,11 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
 
 #include "ui/guard.h"
 #include "ui/pagecontrol.h"
+#include "ui/palette.h"
+#include "ui/windowframe.h"
 
 namespace tarvola {
 
@@ -48,32 +49,11 @@ QIcon CheckMark(int size) {
   return QIcon(glyph);
 }
 
-// The frame around the client area, or none while it is not known. Qt reads it from the X
-// server's window tree, which for a moment during the window manager's reparenting gives
-// offsets that are no frame at all: those count as not known.
-QMargins MarginsOf(const QWidget* window) {
-  const QRect frame = window->frameGeometry();
-  const QRect client = window->geometry();
-  const QMargins m(client.left() - frame.left(), client.top() - frame.top(),
-                   frame.right() - client.right(), frame.bottom() - client.bottom());
-  for (const int side : {m.left(), m.top(), m.right(), m.bottom()})
-    if (side < 0 || side > 100) return {};
-  return m;
-}
+// The frame around the client area, or none while it is not known: the dialog is always
+// framed by the window manager once it shows, so no frame means not framed yet.
+QMargins MarginsOf(const QWidget* window) { return FrameMarginsOf(*window).value_or(QMargins()); }
 
 }  // namespace
-
-int TWhats_new::Scaled(int designPixels) const {
-  return static_cast<int>(std::lround(designPixels * scale_));
-}
-
-QFont TWhats_new::DesignFont(const char* face, int pixels, bool bold, bool italic) const {
-  QFont font{QString::fromLatin1(face)};
-  font.setPixelSize(std::max(1, Scaled(pixels)));
-  font.setBold(bold);
-  font.setItalic(italic);
-  return font;
-}
 
 QLabel* TWhats_new::MakeLabel(QWidget* page, const char* name, int left, int top,
                               const QString& text, const QFont& font) {
@@ -94,9 +74,7 @@ QPlainTextEdit* TWhats_new::MakeText(TTabSheet* page, const char* name, const ch
   text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // In the page's colour: the page shows through the field.
-  QPalette p = text->palette();
-  p.setBrush(QPalette::Base, Qt::transparent);
-  text->setPalette(p);
+  FollowParentColor(text);
   text->setAccessibleName(U(accessibleName));
   auto* fill = new QVBoxLayout(page);
   fill->setContentsMargins(0, 0, 0, 0);
@@ -110,7 +88,7 @@ TWhats_new::TWhats_new(QWidget* owner) : QDialog(owner) {
   // A title bar with the caption only: no system menu, no minimise, maximise or close button.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setWindowTitle(U("Справка"));
-  scale_ = logicalDpiY() / 120.0;
+  design_ = DesignScale::Of(*this);
   setFont(DesignFont("MS Sans Serif", 13));
   // The designed client area (the frame less the design's borders and title bar); each
   // showing sizes the frame itself once the window manager's frame is known.
@@ -172,9 +150,7 @@ void TWhats_new::BuildAboutPage() {
 
   Label1 =
       MakeLabel(page, "Label1", 145, 20, U("Tarvola v1.01"), DesignFont("Arial", 20, false, true));
-  QPalette maroon = Label1->palette();
-  maroon.setColor(QPalette::WindowText, QColor(128, 0, 0));
-  Label1->setPalette(maroon);
+  SetTextColor(Label1, clMaroon);
   Label6 = MakeLabel(page, "Label6", 145, 50, U("13142 комбинаций"), font());
   Label2 = MakeLabel(page, "Label2", 145, 75, U("Разработчики Tarvola"),
                      DesignFont("MS Sans Serif", 13, true));
@@ -233,21 +209,20 @@ QMargins TWhats_new::FrameMargins() const {
 }
 
 void TWhats_new::PlaceOnDesktop() {
-  placing_ = true;
   const QMargins margins = FrameMargins();
-  placedMargins_ = margins;
-  const QSize frame(Scaled(569), Scaled(377));
-  const QScreen* desktop = QGuiApplication::primaryScreen();
-  const QRect area = desktop ? desktop->geometry() : QRect(QPoint(), frame);
-  placedFrame_ = QRect(QPoint(area.left() + (area.width() - frame.width()) / 2,
-                              area.top() + (area.height() - frame.height()) / 2),
-                       frame);
-  resize(frame.shrunkBy(margins));
-  // move() places the frame's corner once Qt knows the frame; before that it places the
-  // client area, so the guessed frame is allowed for here.
-  const bool frameKnown = !MarginsOf(this).isNull();
-  move(placedFrame_.topLeft() + (frameKnown ? QPoint() : QPoint(margins.left(), margins.top())));
-  placing_ = false;
+  placement_.Run(margins, [&] {
+    const QSize frame(Scaled(569), Scaled(377));
+    const QScreen* desktop = QGuiApplication::primaryScreen();
+    const QRect area = desktop ? desktop->geometry() : QRect(QPoint(), frame);
+    placedFrame_ = QRect(QPoint(area.left() + (area.width() - frame.width()) / 2,
+                                area.top() + (area.height() - frame.height()) / 2),
+                         frame);
+    resize(frame.shrunkBy(margins));
+    // move() places the frame's corner once Qt knows the frame; before that it places the
+    // client area, so the guessed frame is allowed for here.
+    const bool frameKnown = !MarginsOf(this).isNull();
+    move(placedFrame_.topLeft() + (frameKnown ? QPoint() : QPoint(margins.left(), margins.top())));
+  });
 }
 
 void TWhats_new::showEvent(QShowEvent* event) {
@@ -265,27 +240,20 @@ void TWhats_new::hideEvent(QHideEvent* event) {
 
 bool TWhats_new::event(QEvent* event) {
   const bool handled = QDialog::event(event);
-  // The window manager frames the dialog after it is mapped, and Qt learns the frame at a
-  // moment of its own; until the frame has been seen at its place, each paint or activation
-  // places it again (a few times at most, so that nothing fights a window manager that
-  // insists on a place of its own).
-  switch (event->type()) {
-    case QEvent::Paint:
-    case QEvent::WindowActivate:
-    case QEvent::UpdateRequest: {
-      if (!isVisible() || placing_ || MarginsOf(this).isNull()) break;
-      if (MarginsOf(this) != placedMargins_) {
-        PlaceOnDesktop();
-      } else if (placementsLeft_ > 0) {
-        if (frameGeometry() == placedFrame_)
-          placementsLeft_ = 0;
-        else
-          --placementsLeft_, PlaceOnDesktop();
-      }
-      break;
-    }
-    default:
-      break;
+  // Until the frame has been seen at its place, each paint or activation places the dialog
+  // again (a few times at most, so that nothing fights a window manager that insists on a
+  // place of its own).
+  if (!isVisible() || placement_.Placing() || !FramePlacement::MayBringFrame(*event))
+    return handled;
+  const QMargins frame = MarginsOf(this);
+  if (frame.isNull()) return handled;
+  if (placement_.FrameChanged(frame)) {
+    PlaceOnDesktop();
+  } else if (placementsLeft_ > 0) {
+    if (frameGeometry() == placedFrame_)
+      placementsLeft_ = 0;
+    else
+      --placementsLeft_, PlaceOnDesktop();
   }
   return handled;
 }

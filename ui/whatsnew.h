@@ -23,6 +23,9 @@
 #include <QDialog>
 #include <QMargins>
 
+#include "ui/design.h"
+#include "ui/windowframe.h"
+
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -64,7 +67,7 @@ class TWhats_new : public QDialog {
   void EnsureBuilt();
   void setVisible(bool visible) override;
 
-  double LayoutScale() const { return scale_; }
+  double LayoutScale() const { return design_.Factor(); }
 
  protected:
   bool event(QEvent* event) override;
@@ -76,8 +79,10 @@ class TWhats_new : public QDialog {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  int Scaled(int designPixels) const;
-  QFont DesignFont(const char* face, int pixels, bool bold = false, bool italic = false) const;
+  int Scaled(int designPixels) const { return design_.Scaled(designPixels); }
+  QFont DesignFont(const char* face, int pixels, bool bold = false, bool italic = false) const {
+    return design_.Font(face, pixels, bold, italic);
+  }
   QLabel* MakeLabel(QWidget* page, const char* name, int left, int top, const QString& text,
                     const QFont& font);
   QPlainTextEdit* MakeText(TTabSheet* page, const char* name, const char* resource,
@@ -87,13 +92,12 @@ class TWhats_new : public QDialog {
   QMargins FrameMargins() const;
   void PlaceOnDesktop();
 
-  double scale_ = 1.0;
-  QMargins frameMargins_;   // the frame the window manager drew last time, or a guess
-  QMargins placedMargins_;  // what the last placement allowed for
+  DesignScale design_;
+  QMargins frameMargins_;  // the frame the window manager drew last time, or a guess
+  FramePlacement placement_;
   QRect placedFrame_;       // where the last placement put the frame
   int placementsLeft_ = 0;  // corrections left until the frame is seen in place
   bool closingByOk_ = false;
-  bool placing_ = false;
 };
 
 // The dialog's one instance, null outside its lifetime.

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "ui/mainform.h"
+#include "ui/palette.h"
 #include "ui/systemcolors.h"
 
 namespace tarvola {
@@ -50,10 +51,6 @@ void TMainForm::PaintColor() {
 
 QColor TMainForm::Color() const { return palette().color(QPalette::Window); }
 
-void TMainForm::SetColor(const QColor& color) {
-  const QColor c = color.toRgb();
-  SetColorValue(FromRgb(static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
-                        static_cast<std::uint8_t>(c.blue())));
-}
+void TMainForm::SetColor(const QColor& color) { SetColorValue(FromQColor(color)); }
 
 }  // namespace tarvola

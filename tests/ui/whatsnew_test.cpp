@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "form_fixture.h"
+#include "ui/fonts.h"
 #include "ui/pagecontrol.h"
 
 using namespace tarvola;
@@ -225,7 +226,7 @@ class WhatsNewTest : public QObject {
 
   void AboutPageFontsAndPicture() {
     const QFont title = built().Label1->font();
-    QCOMPARE(title.family(), QString("Arial"));
+    QCOMPARE(title.family(), InstalledFamily("Arial"));
     QCOMPARE(title.pixelSize(), Scaled(20));
     QVERIFY(title.italic());
     QCOMPARE(dialog().Label1->palette().color(QPalette::WindowText), QColor(128, 0, 0));

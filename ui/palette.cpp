@@ -1,0 +1,36 @@
+#include "ui/palette.h"
+
+#include <QPalette>
+#include <QWidget>
+
+namespace tarvola {
+
+QColor ToQColor(Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
+
+QColor ToQColor(TColor plain) { return ToQColor(ToRgb(plain)); }
+
+Rgb RgbOf(const QColor& color) {
+  const QColor c = color.toRgb();
+  return Rgb{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+             static_cast<std::uint8_t>(c.blue())};
+}
+
+TColor FromQColor(const QColor& color) {
+  const Rgb rgb = RgbOf(color);
+  return FromRgb(rgb.r, rgb.g, rgb.b);
+}
+
+void FollowParentColor(QWidget* field) {
+  QPalette p = field->palette();
+  p.setBrush(QPalette::Base, Qt::transparent);
+  field->setPalette(p);
+}
+
+void SetTextColor(QWidget* widget, TColor color) {
+  QPalette p = widget->palette();
+  p.setColor(QPalette::WindowText, ToQColor(color));
+  p.setColor(QPalette::Text, ToQColor(color));
+  widget->setPalette(p);
+}
+
+}  // namespace tarvola

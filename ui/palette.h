@@ -1,0 +1,31 @@
+#pragma once
+// The colours both windows paint with: the colour values of core/colour.h as Qt colours, and
+// the two ways a control takes a colour of its own.
+//
+//   ToQColor(clNavy) == QColor(0, 0, 128);   FromQColor(QColor(0, 0, 128)) == clNavy
+//   SetTextColor(label, clMaroon);           // the label's text in maroon
+//   FollowParentColor(field);                // the page shows through the field
+
+#include <QColor>
+
+#include "core/colour.h"
+
+class QWidget;
+
+namespace tarvola {
+
+QColor ToQColor(Rgb rgb);
+// A plain colour value (for a system colour see PaintedColor in ui/systemcolors.h).
+QColor ToQColor(TColor plain);
+Rgb RgbOf(const QColor& color);
+// The plain value of the colour's red, green and blue.
+TColor FromQColor(const QColor& color);
+
+// A field painted in its parent's colour: its background lets the page show through, so it
+// follows the window's colour wherever that is set.
+void FollowParentColor(QWidget* field);
+
+// The widget's text (a label's and a field's alike) in the colour.
+void SetTextColor(QWidget* widget, TColor color);
+
+}  // namespace tarvola

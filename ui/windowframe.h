@@ -1,0 +1,57 @@
+#pragma once
+// The window manager's frame around a top-level window, and placing the window again once
+// that frame is known. Both windows place their frame (the main window docked along an edge
+// of the work area, the help dialog centred on the desktop), but Qt places the client area,
+// and the window manager frames a window only after it is mapped and tells no widget: Qt
+// learns the frame at a moment of its own, seen at the next paint or activation. So each
+// placement records the frame it allowed for, and a frame seen later that differs from it
+// places the window again:
+//
+//   void Place() {
+//     placement_.Run(FrameMarginsOf(*this).value_or(QMargins()), [&] { resize(...); move(...); });
+//   }
+//   bool event(QEvent* e) {   // after the base class
+//     if (isVisible() && !placement_.Placing() && FramePlacement::MayBringFrame(*e))
+//       if (const auto frame = FrameMarginsOf(*this); frame && placement_.FrameChanged(*frame))
+//         Place();
+//   }
+
+#include <QMargins>
+#include <optional>
+
+class QEvent;
+class QWidget;
+
+namespace tarvola {
+
+// The frame around the client area: all zero when there is none (no window manager, or not
+// framed yet). Nothing while it is not known: while the window manager reparents a window,
+// Qt reads offsets from the X server's window tree that are no frame at all (negative, or
+// wider than any border).
+std::optional<QMargins> FrameMarginsOf(const QWidget& window);
+
+class FramePlacement {
+ public:
+  // Records the frame a placement allows for and runs it. The window's own move and resize
+  // events during it belong to the placement, not to the user (Placing() is true).
+  template <class Place>
+  void Run(const QMargins& frame, Place&& place) {
+    placing_ = true;
+    placed_ = frame;
+    place();
+    placing_ = false;
+  }
+  bool Placing() const { return placing_; }
+  // The frame is not known for now: the next frame that is known places the window again.
+  void Forget() { placed_.reset(); }
+  // The frame differs from the one the last placement allowed for.
+  bool FrameChanged(const QMargins& frame) const { return placed_ != frame; }
+  // The events after which Qt may know a frame it did not know before.
+  static bool MayBringFrame(const QEvent& event);
+
+ private:
+  std::optional<QMargins> placed_;
+  bool placing_ = false;
+};
+
+}  // namespace tarvola

@@ -129,7 +129,6 @@ void PutScientific(TextBuffer& out, const RoundedDigits& r, char separator) {
 
 constexpr int kGeneralDigits = 15;
 constexpr int kFixedDigits = 18;
-constexpr int kMaxPlaces = 17;
 // More places than any double has digits after the point (the least subnormal has 1074).
 constexpr int kUnlimitedPlaces = 2000;
 
@@ -245,7 +244,8 @@ std::string FormatFloat(std::string_view format, double value, char decimalSepar
   int places = -1;
   if (format.empty()) {
     places = -1;
-  } else if (format.size() >= 2 && format.size() <= 2 + kMaxPlaces && format.substr(0, 2) == "0." &&
+  } else if (format.size() >= 2 && format.size() <= 2 + kMaxRoundingPlaces &&
+             format.substr(0, 2) == "0." &&
              format.find_first_not_of('#', 2) == std::string_view::npos) {
     places = static_cast<int>(format.size() - 2);
   } else {
@@ -300,6 +300,41 @@ std::string IntToStr(std::int32_t value) {
   char text[16];
   const auto end = std::to_chars(text, text + sizeof text, value);
   return std::string(text, end.ptr);
+}
+
+std::optional<std::int32_t> ParseProfileInteger(std::string_view text) {
+  std::string_view hex;
+  if (text.starts_with('$')) {
+    hex = text.substr(1);
+  } else if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    hex = text.substr(2);
+  }
+  if (!hex.empty()) {
+    std::uint32_t bits = 0;
+    auto [end, error] = std::from_chars(hex.data(), hex.data() + hex.size(), bits, 16);
+    if (error != std::errc() || end != hex.data() + hex.size()) return std::nullopt;
+    return static_cast<std::int32_t>(bits);
+  }
+  bool negative = false;
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  if (text.empty()) return std::nullopt;
+  std::int64_t magnitude = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    magnitude = magnitude * 10 + (c - '0');
+    if (magnitude > std::int64_t{1} << 31) return std::nullopt;
+  }
+  std::int64_t value = negative ? -magnitude : magnitude;
+  if (value > INT32_MAX) return std::nullopt;
+  return static_cast<std::int32_t>(value);
+}
+
+int SpinTextValue(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  return ParseProfileInteger(text).value_or(0);
 }
 
 }  // namespace tarvola

@@ -15,6 +15,7 @@
 //                                             "'12 ' is not a valid integer value"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,8 +43,13 @@ namespace tarvola {
 // The separator is expected to be a punctuation character (not a digit, sign, blank or "E").
 Extended StrToFloat(std::string_view text, char decimalSeparator);
 
+// The rounding control's places: 0 to 17, and 15 until the user or the settings choose.
+inline constexpr int kMaxRoundingPlaces = 17;
+inline constexpr int kDefaultRoundingPlaces = 15;
+
 // The only two kinds of format text the program uses: "" (general format, 15 significant
-// digits) and "0." followed by 0 to 17 "#" (fixed notation, at most that many places).
+// digits) and "0." followed by 0 to kMaxRoundingPlaces "#" (fixed notation, at most that many
+// places).
 // Any other format text is a programming error and raises std::invalid_argument.
 //
 // Both start from the first 18 significant digits of the exact double, rounded to the
@@ -75,5 +81,18 @@ std::int32_t StrToInt(std::string_view text);
 
 // Decimal digits, a "-" for negative values, no grouping.
 std::string IntToStr(std::int32_t value);
+
+// A whole number as the settings file holds it, or nothing: decimal with an optional sign in
+// the signed 32-bit range, or hexadecimal after "$" or "0x" (either case) of at most 32 bits,
+// taken as their two's-complement value. No blanks are allowed; callers trim.
+//   "-12" -> -12, "+7" -> 7, "$10" -> 16, "0x10" -> 16, "$8000000F" -> -2147483633,
+//   "2147483648", "-$1", "0x", "1 2", "yes", "" -> nothing
+std::optional<std::int32_t> ParseProfileInteger(std::string_view text);
+
+// The whole number the rounding places' text holds, read as the settings file reads whole
+// numbers, unclamped, or 0 for any other text; leading blanks are allowed, trailing ones are
+// not: "25" -> 25, " -3" -> -3, "$10" -> 16, "3 " -> 0, "abc" -> 0, "" -> 0. The spin edit
+// shows and the settings save the same number for the same text.
+int SpinTextValue(std::string_view text);
 
 }  // namespace tarvola

@@ -1,145 +1,156 @@
 #include "core/units.h"
 
 #include <array>
+#include <cstddef>
 
 namespace tarvola {
 namespace {
 
-// The length lists show entries 0..18; the speed distance lists add the knot as entry 19.
-constexpr std::array<std::string_view, 20> kSpeedDistanceLabels = {
-    "микрон",                       // 0
-    "мм.",                          // 1
-    "см.",                          // 2
-    "м.",                           // 3
-    "км.",                          // 4
-    "кабельтов (185,2 м)",          // 5
-    "морск. миля (рус.=1,852км)",   // 6
-    "морск. миля (англ.=1,853км)",  // 7
-    "сухоп. миля (1,609км)",        // 8
-    "дюйм (1/12 фута)",             // 9
-    "фут (0,3048м.)",               // 10
-    "ярд  (3 фута)",                // 11  (two blanks, as the list shows it)
-    "рус. дюйм (1/12 фута)",        // 12
-    "рус. фут (1/7 сажени)",        // 13
-    "вершок (4,45см.)",             // 14
-    "аршин (71,12см.)",             // 15
-    "сажень (2,1336м.)",            // 16
-    "верста  (1,0668км.)",          // 17  (two blanks)
-    "ст. рус миля (7,468 км)",      // 18
-    "узел (=миля/час)",             // 19
-};
-
-// Most area labels end in one or two blanks; they are kept, the lists show them so.
-constexpr std::array<std::string_view, 24> kAreaLabels = {
-    "кв. микрон",                                         // 0
-    "кв. мм.",                                            // 1
-    "кв. см.",                                            // 2
-    "кв. м.",                                             // 3
-    "кв. км.",                                            // 4
-    "кв. кабельтов ",                                     // 5
-    "кв. морск. миля (рус.)",                             // 6
-    "кв. морск. миля (англ.)",                            // 7
-    "кв. сухоп. миля ",                                   // 8
-    "кв. дюйм ",                                          // 9
-    "кв. фут ",                                           // 10
-    "кв. ярд  ",                                          // 11
-    "кв. рус. дюйм ",                                     // 12
-    "кв. рус. фут ",                                      // 13
-    "кв. вершок ",                                        // 14
-    "кв. аршин ",                                         // 15
-    "кв. сажень ",                                        // 16
-    "кв. верста  ",                                       // 17
-    "кв. ст. рус миля ",                                  // 18
-    "акр= 4840 кв. ярдов",                                // 19
-    "ар= 100 м2",                                         // 20
-    "гектар (га.) = 100ар",                               // 21
-    "кв. десятина (дометр. рус. мера)=2400 кв. саженей",  // 22
-    "кв. десятина (хоз-я 18-19 век) = 3200кв. саженей",   // 23
-};
-
-constexpr std::array<std::string_view, 18> kMassLabels = {
-    "мг.",                               // 0
-    "г.",                                // 1
-    "кг.",                               // 2
-    "центнер",                           // 3
-    "тонна",                             // 4
-    "фунт (Англ. 0,45кг.)",              // 5
-    "фунт (Аптек. 0,37кг.)",             // 6
-    "доля (44,43 мг.)",                  // 7
-    "золотник (4,266 г.)",               // 8
-    "лот (12,8 г.)",                     // 9
-    "фунт ст.рус. (0,41 кг.)",           // 10
-    "пуд (16,38 кг.)",                   // 11
-    "карат (200 мг.)",                   // 12
-    "гран (64,8 мг.)",                   // 13
-    "драхма (1,772 г.)",                 // 14
-    "унция (28,35 г.)",                  // 15
-    "унция (ст. рус. Аптек. 29,86г.)",   // 16
-    "унция (ст. англ. Апт. 31,1035г.)",  // 17
-};
-
-constexpr std::array<std::string_view, 6> kTimeLabels = {
-    "сек.", "мин.", "час", "сутки", "месяц", "год",
+// One entry of a list: the text the list shows and the unit's factor.
+struct Unit {
+  std::string_view label;
+  double factor;
 };
 
 constexpr int kLengthCount = 19;
 
-// Metres per unit for entries 0..18, shared by every linear list. The program's own values,
-// not the modern definitions: the statute mile is 1609 m, the vershok 0.0445 m.
-constexpr std::array<double, kLengthCount> kSharedLinearFactors = {
-    0.000001, 0.001,  0.01,   1,      1000,   185.2,  1852,   1853,   1609, 0.0254,
-    0.3048,   0.9144, 0.0254, 0.3048, 0.0445, 0.7112, 2.1336, 1066.8, 7468,
-};
+// Metres per unit. The length lists show entries 0..18; the speed distance lists add the knot
+// as entry 19. The program's own values, not the modern definitions: the statute mile is
+// 1609 m, the vershok 0.0445 m.
+constexpr std::array<Unit, 20> kDistanceUnits = {{
+    {"микрон", 0.000001},                   // 0
+    {"мм.", 0.001},                         // 1
+    {"см.", 0.01},                          // 2
+    {"м.", 1},                              // 3
+    {"км.", 1000},                          // 4
+    {"кабельтов (185,2 м)", 185.2},         // 5
+    {"морск. миля (рус.=1,852км)", 1852},   // 6
+    {"морск. миля (англ.=1,853км)", 1853},  // 7
+    {"сухоп. миля (1,609км)", 1609},        // 8
+    {"дюйм (1/12 фута)", 0.0254},           // 9
+    {"фут (0,3048м.)", 0.3048},             // 10
+    {"ярд  (3 фута)", 0.9144},              // 11 (two blanks, as the list shows it)
+    {"рус. дюйм (1/12 фута)", 0.0254},      // 12
+    {"рус. фут (1/7 сажени)", 0.3048},      // 13
+    {"вершок (4,45см.)", 0.0445},           // 14
+    {"аршин (71,12см.)", 0.7112},           // 15
+    {"сажень (2,1336м.)", 2.1336},          // 16
+    {"верста  (1,0668км.)", 1066.8},        // 17 (two blanks)
+    {"ст. рус миля (7,468 км)", 7468},      // 18
+    {"узел (=миля/час)", 1852},             // 19: a nautical mile an hour
+}};
 
-constexpr double kKnotMetres = 1852;
+// The square of a length unit: its side is that unit.
+constexpr Unit Square(std::string_view label, int lengthEntry) {
+  return {label, kDistanceUnits[static_cast<std::size_t>(lengthEntry)].factor};
+}
 
-// Sides of squares for area entries 19..23. The acre's side is the square root of 4046.86,
-// so an acre comes out as 4046.86 m² rather than 4840 square yards; the two desyatinas are
-// squares of the sazhen times the square roots of 2400 and 3200.
-constexpr std::array<double, 5> kAreaOnlySides = {
-    63.61493535326433, 10, 100, 104.52462630404378, 120.69464226716943,
-};
+// The side of each square in metres. Most labels end in one or two blanks; they are kept, the
+// lists show them so. The acre's side is the square root of 4046.86, so an acre comes out as
+// 4046.86 m² rather than 4840 square yards; the two desyatinas are squares of the sazhen times
+// the square roots of 2400 and 3200.
+constexpr std::array<Unit, 24> kAreaUnits = {{
+    Square("кв. микрон", 0),                                                    // 0
+    Square("кв. мм.", 1),                                                       // 1
+    Square("кв. см.", 2),                                                       // 2
+    Square("кв. м.", 3),                                                        // 3
+    Square("кв. км.", 4),                                                       // 4
+    Square("кв. кабельтов ", 5),                                                // 5
+    Square("кв. морск. миля (рус.)", 6),                                        // 6
+    Square("кв. морск. миля (англ.)", 7),                                       // 7
+    Square("кв. сухоп. миля ", 8),                                              // 8
+    Square("кв. дюйм ", 9),                                                     // 9
+    Square("кв. фут ", 10),                                                     // 10
+    Square("кв. ярд  ", 11),                                                    // 11
+    Square("кв. рус. дюйм ", 12),                                               // 12
+    Square("кв. рус. фут ", 13),                                                // 13
+    Square("кв. вершок ", 14),                                                  // 14
+    Square("кв. аршин ", 15),                                                   // 15
+    Square("кв. сажень ", 16),                                                  // 16
+    Square("кв. верста  ", 17),                                                 // 17
+    Square("кв. ст. рус миля ", 18),                                            // 18
+    {"акр= 4840 кв. ярдов", 63.61493535326433},                                 // 19
+    {"ар= 100 м2", 10},                                                         // 20
+    {"гектар (га.) = 100ар", 100},                                              // 21
+    {"кв. десятина (дометр. рус. мера)=2400 кв. саженей", 104.52462630404378},  // 22
+    {"кв. десятина (хоз-я 18-19 век) = 3200кв. саженей", 120.69464226716943},   // 23
+}};
 
-constexpr std::array<double, 18> kMassFactors = {
-    0.000001, 0.001,      1,     100,    1000,      0.45359237, 0.37324177, 0.00004443, 0.004266,
-    0.0128,   0.40951241, 16.38, 0.0002, 0.0000648, 0.001772,   0.02835,    0.02986,    0.0311035,
-};
+// Kilograms per unit.
+constexpr std::array<Unit, 18> kMassUnits = {{
+    {"мг.", 0.000001},                                // 0
+    {"г.", 0.001},                                    // 1
+    {"кг.", 1},                                       // 2
+    {"центнер", 100},                                 // 3
+    {"тонна", 1000},                                  // 4
+    {"фунт (Англ. 0,45кг.)", 0.45359237},             // 5
+    {"фунт (Аптек. 0,37кг.)", 0.37324177},            // 6
+    {"доля (44,43 мг.)", 0.00004443},                 // 7
+    {"золотник (4,266 г.)", 0.004266},                // 8
+    {"лот (12,8 г.)", 0.0128},                        // 9
+    {"фунт ст.рус. (0,41 кг.)", 0.40951241},          // 10
+    {"пуд (16,38 кг.)", 16.38},                       // 11
+    {"карат (200 мг.)", 0.0002},                      // 12
+    {"гран (64,8 мг.)", 0.0000648},                   // 13
+    {"драхма (1,772 г.)", 0.001772},                  // 14
+    {"унция (28,35 г.)", 0.02835},                    // 15
+    {"унция (ст. рус. Аптек. 29,86г.)", 0.02986},     // 16
+    {"унция (ст. англ. Апт. 31,1035г.)", 0.0311035},  // 17
+}};
 
-// A month is 30 days and a year 365 days.
-constexpr std::array<double, 6> kTimeFactors = {1, 60, 3600, 86400, 2592000, 31536000};
+// Seconds per unit: a month is 30 days and a year 365 days.
+constexpr std::array<Unit, 6> kTimeUnits = {{
+    {"сек.", 1},         // 0
+    {"мин.", 60},        // 1
+    {"час", 3600},       // 2
+    {"сутки", 86400},    // 3
+    {"месяц", 2592000},  // 4
+    {"год", 31536000},   // 5
+}};
 
-template <typename Array>
-std::optional<double> EntryAt(const Array& table, int index) {
-  if (index < 0 || index >= static_cast<int>(table.size())) return std::nullopt;
-  return table[static_cast<std::size_t>(index)];
+template <std::size_t N>
+constexpr std::array<std::string_view, N> LabelsOf(const std::array<Unit, N>& units) {
+  std::array<std::string_view, N> labels{};
+  for (std::size_t i = 0; i < N; ++i) labels[i] = units[i].label;
+  return labels;
+}
+
+constexpr auto kDistanceLabels = LabelsOf(kDistanceUnits);
+constexpr auto kAreaLabels = LabelsOf(kAreaUnits);
+constexpr auto kMassLabels = LabelsOf(kMassUnits);
+constexpr auto kTimeLabels = LabelsOf(kTimeUnits);
+
+// The factor of the first count entries' index-th, or nothing beyond them.
+template <std::size_t N>
+std::optional<double> FactorAt(const std::array<Unit, N>& units, int index,
+                               int count = static_cast<int>(N)) {
+  if (index < 0 || index >= count) return std::nullopt;
+  return units[static_cast<std::size_t>(index)].factor;
 }
 
 }  // namespace
 
 std::span<const std::string_view> LengthLabels() {
-  return std::span<const std::string_view>(kSpeedDistanceLabels).first(kLengthCount);
+  return std::span<const std::string_view>(kDistanceLabels).first(kLengthCount);
 }
-std::span<const std::string_view> SpeedDistanceLabels() { return kSpeedDistanceLabels; }
+std::span<const std::string_view> SpeedDistanceLabels() { return kDistanceLabels; }
 std::span<const std::string_view> AreaLabels() { return kAreaLabels; }
 std::span<const std::string_view> MassLabels() { return kMassLabels; }
 std::span<const std::string_view> TimeLabels() { return kTimeLabels; }
 
 std::optional<double> LinearFactorAt(int index, ListKind kind) {
-  if (index >= 0 && index < kLengthCount)
-    return kSharedLinearFactors[static_cast<std::size_t>(index)];
   switch (kind) {
     case ListKind::Length:
-      return std::nullopt;
+      return FactorAt(kDistanceUnits, index, kLengthCount);
     case ListKind::SpeedDistance:
-      if (index == kKnotIndex) return kKnotMetres;
-      return std::nullopt;
+      return FactorAt(kDistanceUnits, index);
     case ListKind::Area:
-      return EntryAt(kAreaOnlySides, index - kLengthCount);
+      return FactorAt(kAreaUnits, index);
   }
   return std::nullopt;
 }
 
-std::optional<double> MassFactorAt(int index) { return EntryAt(kMassFactors, index); }
-std::optional<double> TimeFactorAt(int index) { return EntryAt(kTimeFactors, index); }
+std::optional<double> MassFactorAt(int index) { return FactorAt(kMassUnits, index); }
+std::optional<double> TimeFactorAt(int index) { return FactorAt(kTimeUnits, index); }
 
 }  // namespace tarvola

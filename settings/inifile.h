@@ -28,6 +28,7 @@
 #include <string_view>
 
 #include "core/errors.h"
+#include "core/numtext.h"  // ParseProfileInteger, the file's whole numbers
 
 namespace tarvola {
 
@@ -35,13 +36,6 @@ class EIniFileException : public Exception {
  public:
   using Exception::Exception;
 };
-
-// A whole number as the settings file holds it, or nothing: decimal with an optional sign in
-// the signed 32-bit range, or hexadecimal after "$" or "0x" (either case) of at most 32 bits,
-// taken as their two's-complement value. No blanks are allowed; callers trim.
-//   "-12" -> -12, "+7" -> 7, "$10" -> 16, "0x10" -> 16, "$8000000F" -> -2147483633,
-//   "2147483648", "-$1", "0x", "1 2", "yes", "" -> nothing
-std::optional<std::int32_t> ParseProfileInteger(std::string_view text);
 
 class TIniFile {
  public:

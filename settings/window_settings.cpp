@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/colour.h"
+#include "core/numtext.h"
 #include "core/units.h"
 #include "settings/inifile.h"
 
@@ -10,8 +12,6 @@ namespace {
 
 constexpr std::string_view kSection = "Form";
 constexpr std::string_view kDefaultPage = "TabSheet1";
-constexpr int kMaxPlaces = 17;
-constexpr int kDefaultPlaces = 15;
 
 constexpr std::array<std::string_view, 9> kPageNames = {
     "TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4", "TabSheet5",
@@ -75,11 +75,6 @@ std::optional<std::string_view> MatchPageName(std::string_view text) {
   return std::nullopt;
 }
 
-int SpinTextValue(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  return ParseProfileInteger(text).value_or(0);
-}
-
 void LoadSettings(SettingsWindow& window, const std::string& path) {
   const TIniFile ini(path);
 
@@ -93,19 +88,19 @@ void LoadSettings(SettingsWindow& window, const std::string& path) {
     window.SetWidth(ini.ReadInteger(kSection, "Width", 777));
   }
 
-  window.SetColor(ini.ReadInteger(kSection, "color", kColorBtnFace));
+  window.SetColor(ini.ReadInteger(kSection, "color", clBtnFace));
   window.SetRoundFormatEmpty();
   for (UnitList list : kUnitLists) {
     window.SetListIndex(list, ini.ReadInteger(kSection, UnitListName(list), UnitListDefault(list)));
   }
 
-  int style = ini.ReadInteger(kSection, "FormStyle", kStyleStayOnTop);
-  if (style != kStyleNormal) style = kStyleStayOnTop;
+  int style = ini.ReadInteger(kSection, "FormStyle", fsStayOnTop);
+  if (style != fsNormal) style = fsStayOnTop;
   window.SetFormStyle(style);
-  window.SetCheckTop(style == kStyleStayOnTop);
+  window.SetCheckTop(style == fsStayOnTop);
 
-  window.SetSpinValue(
-      std::clamp(ini.ReadInteger(kSection, "round to", kDefaultPlaces), 0, kMaxPlaces));
+  window.SetSpinValue(std::clamp(ini.ReadInteger(kSection, "round to", kDefaultRoundingPlaces), 0,
+                                 kMaxRoundingPlaces));
   // The window starts with rounding off: the first click always switches it on (building
   // RoundFormat from the places just set), a second one switches it off again.
   const bool rounding = ini.ReadBool(kSection, "use_round", false);

@@ -35,6 +35,7 @@
 #include <string>
 #include <string_view>
 
+#include "settings/form_style.h"
 #include "settings/hidden_mark.h"
 
 namespace tarvola {
@@ -65,9 +66,6 @@ std::string_view UnitListName(UnitList list);
 inline constexpr int kStateNormal = 0;
 inline constexpr int kStateMinimised = 1;
 inline constexpr int kStateMaximised = 2;
-inline constexpr int kStyleNormal = 0;                      // fsNormal
-inline constexpr int kStyleStayOnTop = 3;                   // fsStayOnTop
-inline constexpr std::int32_t kColorBtnFace = -2147483633;  // 0x8000000F, the button face
 
 // What the settings steps need of the main window.
 class SettingsWindow {
@@ -87,7 +85,7 @@ class SettingsWindow {
   virtual void SetWidth(int width) = 0;
 
   // The window's Color: red + 256 * green + 65536 * blue, or a system colour with the top bit
-  // set and its index in the low byte (kColorBtnFace).
+  // set and its index in the low byte (clBtnFace, core/colour.h).
   virtual std::int32_t Color() = 0;
   virtual void SetColor(std::int32_t color) = 0;
 
@@ -100,7 +98,7 @@ class SettingsWindow {
   virtual int ListIndex(UnitList list) = 0;
   virtual void SetListIndex(UnitList list, int index) = 0;
 
-  // 0 normal, 3 stay on top.
+  // fsNormal or fsStayOnTop.
   virtual int FormStyle() = 0;
   virtual void SetFormStyle(int style) = 0;
   // Ticks or unticks Check_top; a change of the tick runs Check_topClick.
@@ -130,11 +128,6 @@ class SettingsWindow {
 // "TabSheet9": MatchPageName("TabSheet9") == "TabSheet9"; "tabsheet2", "TabSheet10",
 // " TabSheet1" and "" -> nothing.
 std::optional<std::string_view> MatchPageName(std::string_view text);
-
-// The whole number the spin edit's text holds, unclamped, or 0 for any other text; leading
-// blanks are allowed, trailing ones are not: "25" -> 25, " -3" -> -3, "$10" -> 16,
-// "3 " -> 0, "abc" -> 0, "" -> 0.
-int SpinTextValue(std::string_view text);
 
 void LoadSettings(SettingsWindow& window, const std::string& path);
 

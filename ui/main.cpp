@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
   // The program reads no command line: Qt gets the program's name only.
   int qtArgc = argc > 0 ? 1 : 0;
   QApplication app(qtArgc, argv);
-  QGuiApplication::setDesktopFileName("io.github.tarvola.Tarvola");
+  QGuiApplication::setDesktopFileName(QStringLiteral(TARVOLA_APP_ID));
   const QString fileName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
   tarvola::TApplication application(tarvola::ApplicationTitleFor(fileName.toStdString()));
 

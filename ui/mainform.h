@@ -32,6 +32,7 @@
 #include <string>
 
 #include "core/colour.h"
+#include "settings/form_style.h"
 #include "ui/colordialog.h"
 #include "ui/combobox.h"
 #include "ui/design.h"
@@ -52,8 +53,6 @@ using TTimer = QTimer;
 
 // The window's docking within the screen's work area.
 enum TAlign : int { alNone = 0, alTop = 1, alBottom = 2 };
-// The window's style: 0 normal, 3 above all windows that are not themselves on top.
-enum TFormStyle : int { fsNormal = 0, fsStayOnTop = 3 };
 enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 
 class TMainForm : public QWidget {

@@ -5,15 +5,15 @@
 #include <algorithm>
 #include <string>
 
-#include "settings/window_settings.h"
+#include "core/numtext.h"
 
 namespace tarvola {
 
 TSpinEdit::TSpinEdit(QWidget* parent) : QSpinBox(parent) {
   setLocale(QLocale::c());  // plain ASCII digits whatever the user's region
-  setRange(0, 17);
+  setRange(0, kMaxRoundingPlaces);
   setSingleStep(1);
-  setValue(15);
+  setValue(kDefaultRoundingPlaces);
   setKeyboardTracking(true);  // typing changes the value keystroke by keystroke
   connect(this, &QSpinBox::valueChanged, this, [this] { emit Change(); });
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -399,6 +400,52 @@ TEST(IntToStr, PlainDecimal) {
   EXPECT_EQ(IntToStr(100000), "100000");
   EXPECT_EQ(IntToStr(std::numeric_limits<std::int32_t>::max()), "2147483647");
   EXPECT_EQ(IntToStr(std::numeric_limits<std::int32_t>::min()), "-2147483648");
+}
+
+TEST(ParseProfileInteger, DecimalWithSignOrHexadecimalInThirtyTwoBits) {
+  struct Case {
+    const char* text;
+    std::optional<std::int32_t> value;
+  } const cases[] = {
+      {"0", 0},
+      {"-12", -12},
+      {"+7", 7},
+      {"007", 7},
+      {"2147483647", 2147483647},
+      {"-2147483648", INT32_MIN},
+      {"2147483648", std::nullopt},
+      {"-2147483649", std::nullopt},
+      {"99999999999999999999", std::nullopt},
+      {"$10", 16},
+      {"0x10", 16},
+      {"0XfF", 255},
+      {"$8000000F", -2147483633},
+      {"$FFFFFFFF", -1},
+      {"$100000000", std::nullopt},
+      {"-$1", std::nullopt},
+      {"$-1", std::nullopt},
+      {"0x", std::nullopt},
+      {"$", std::nullopt},
+      {"-", std::nullopt},
+      {"", std::nullopt},
+      {"1 2", std::nullopt},
+      {"12abc", std::nullopt},
+      {"yes", std::nullopt},
+      {"1.5", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ParseProfileInteger(c.text), c.value);
+  }
+}
+
+TEST(SpinTextValue, WholeNumberUnclampedOrZero) {
+  struct Case {
+    const char* text;
+    int value;
+  } const cases[] = {{"15", 15}, {"25", 25}, {"-4", -4}, {" 7", 7}, {"$10", 16},
+                     {"7 ", 0},  {"abc", 0}, {"", 0},    {"1.5", 0}};
+  for (const Case& c : cases) EXPECT_EQ(SpinTextValue(c.text), c.value) << c.text;
 }
 
 }  // namespace

@@ -19,43 +19,6 @@ using testing::ReadFile;
 using testing::TestFolder;
 using testing::WriteFile;
 
-TEST(ParseProfileInteger, DecimalWithSignOrHexadecimalInThirtyTwoBits) {
-  struct Case {
-    const char* text;
-    std::optional<std::int32_t> value;
-  } const cases[] = {
-      {"0", 0},
-      {"-12", -12},
-      {"+7", 7},
-      {"007", 7},
-      {"2147483647", 2147483647},
-      {"-2147483648", INT32_MIN},
-      {"2147483648", std::nullopt},
-      {"-2147483649", std::nullopt},
-      {"99999999999999999999", std::nullopt},
-      {"$10", 16},
-      {"0x10", 16},
-      {"0XfF", 255},
-      {"$8000000F", -2147483633},
-      {"$FFFFFFFF", -1},
-      {"$100000000", std::nullopt},
-      {"-$1", std::nullopt},
-      {"$-1", std::nullopt},
-      {"0x", std::nullopt},
-      {"$", std::nullopt},
-      {"-", std::nullopt},
-      {"", std::nullopt},
-      {"1 2", std::nullopt},
-      {"12abc", std::nullopt},
-      {"yes", std::nullopt},
-      {"1.5", std::nullopt},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    EXPECT_EQ(ParseProfileInteger(c.text), c.value);
-  }
-}
-
 // Each file is read for ReadString("Form", key, "<default>").
 TEST(TIniFileRead, FindsKeysTheWayTheProfileFunctionsDo) {
   struct Case {

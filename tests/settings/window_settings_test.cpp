@@ -9,6 +9,8 @@
 #include <map>
 #include <vector>
 
+#include "core/colour.h"
+#include "core/numtext.h"
 #include "settings/inifile.h"
 #include "settings/test_folder.h"
 
@@ -32,9 +34,9 @@ class FakeWindow : public SettingsWindow {
 
   int state = kStateNormal;
   int top = 50, left = 60, height = 129, width = 777;  // the layout's bounds
-  std::int32_t color = kColorBtnFace;
+  std::int32_t color = clBtnFace;
   std::map<UnitList, int> lists;
-  int style = kStyleStayOnTop;
+  int style = fsStayOnTop;
   bool checkTop = true;
   std::string spinText = "15";
   bool spinVisible = false;
@@ -70,7 +72,7 @@ class FakeWindow : public SettingsWindow {
     if (ticked == checkTop) return;
     checkTop = ticked;
     log.push_back("Check_topClick");
-    style = ticked ? kStyleStayOnTop : kStyleNormal;
+    style = ticked ? fsStayOnTop : fsNormal;
   }
   void SetSpinValue(int places) override {
     Log("SetSpinValue", places);
@@ -387,15 +389,6 @@ TEST(MatchPageName, OnlyTheExactNamesOfTheNinePages) {
        {"tabsheet2", "TABSHEET1", "TabSheet10", "TabSheet0", " TabSheet1", ""}) {
     EXPECT_EQ(MatchPageName(text), std::nullopt) << text;
   }
-}
-
-TEST(SpinTextValue, WholeNumberUnclampedOrZero) {
-  struct Case {
-    const char* text;
-    int value;
-  } const cases[] = {{"15", 15}, {"25", 25}, {"-4", -4}, {" 7", 7}, {"$10", 16},
-                     {"7 ", 0},  {"abc", 0}, {"", 0},    {"1.5", 0}};
-  for (const Case& c : cases) EXPECT_EQ(SpinTextValue(c.text), c.value) << c.text;
 }
 
 }  // namespace

@@ -32,6 +32,8 @@ void QtMessageBoxes::Show(const BoxRequest& box) {
   // its boxes above itself; exec() runs a nested event loop, so timers go on firing.
   QMessageBox dialog(QtIcon(box.icon), QString::fromStdString(box.caption),
                      QString::fromStdString(box.text), QMessageBox::Ok, MainForm);
+  // A box often quotes what the user typed: "<b>1</b>" or "&lt;" must read as typed.
+  dialog.setTextFormat(Qt::PlainText);
   dialog.exec();
 }
 

@@ -34,6 +34,10 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
   setCompleter(nullptr);
   setMaxVisibleItems(24);
   lineEdit()->installEventFilter(this);
+  // When editing ends (the focus leaves, a box takes it, Enter), Qt's editable combo box
+  // selects the item whose label equals the typed text and reports it as a pick. Typed text
+  // stays typed text until the user picks an item, so that matching is cut off here.
+  disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
   // Only what the user does raises Change(): a pick (mouse, arrow keys, wheel) or typing.
   connect(this, &QComboBox::activated, this, [this] { emit Change(); });
   connect(lineEdit(), &QLineEdit::textEdited, this, &TComboBox::UserTyped);
@@ -67,7 +71,8 @@ void TComboBox::UserTyped(const QString& text) {
 bool TComboBox::eventFilter(QObject* watched, QEvent* event) {
   if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
-    // Qt's editable combo box would select an item matching the text on Enter.
+    // Qt's editable combo box would select an item matching the text on Enter (it listens to
+    // the key itself, not only to the end of editing).
     if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
   }
   return QComboBox::eventFilter(watched, event);

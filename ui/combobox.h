@@ -6,6 +6,8 @@
 //   box.SetItemIndex(40);  // no selection (-1), empty text, no Change()
 //   the user picks "км."   -> ItemIndex() == 4, one Change()
 //   the user types "x"     -> ItemIndex() == -1, Text() == "x" (what was typed stays), one Change()
+//   the user types "км."   -> ItemIndex() == -1 as well, also after the focus leaves the list:
+//                             a typed label is no pick
 // Enter inserts nothing and selects nothing; there is no completion while typing.
 
 #include <QComboBox>

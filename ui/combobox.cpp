@@ -1,5 +1,6 @@
 #include "ui/combobox.h"
 
+#include <QAbstractItemView>
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -68,7 +69,26 @@ void TComboBox::UserTyped(const QString& text) {
   emit Change();
 }
 
+void TComboBox::showPopup() {
+  QComboBox::showPopup();
+  // The drop-down is built the first time it opens: watch its keys from then on.
+  if (!watchingDropDown_) {
+    view()->installEventFilter(this);
+    watchingDropDown_ = true;
+  }
+}
+
 bool TComboBox::eventFilter(QObject* watched, QEvent* event) {
+  // Esc while the drop-down is open belongs to the drop-down, which closes on it; without
+  // this the window's Esc shortcut takes the key first and closes the whole window. The
+  // shortcut is offered to the window's focus widget (the text part) or to the drop-down.
+  if (event->type() == QEvent::ShortcutOverride && watchingDropDown_) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Cancel) && view()->isVisible()) {
+      event->accept();
+      return true;
+    }
+  }
   if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     // Qt's editable combo box would select an item matching the text on Enter (it listens to

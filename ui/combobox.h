@@ -8,7 +8,8 @@
 //   the user types "x"     -> ItemIndex() == -1, Text() == "x" (what was typed stays), one Change()
 //   the user types "км."   -> ItemIndex() == -1 as well, also after the focus leaves the list:
 //                             a typed label is no pick
-// Enter inserts nothing and selects nothing; there is no completion while typing.
+// Enter inserts nothing and selects nothing; there is no completion while typing. Esc while
+// the drop-down is open closes the drop-down only (not the window).
 
 #include <QComboBox>
 
@@ -28,11 +29,15 @@ class TComboBox : public QComboBox {
   // A change made by the user: a pick from the list or typing into the text part.
   void Change();
 
+ public:
+  void showPopup() override;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void UserTyped(const QString& text);
+  bool watchingDropDown_ = false;
 };
 
 }  // namespace tarvola

@@ -130,6 +130,40 @@ class UnitListsTest : public QObject {
     QCOMPARE(seen.back(), ErrorBox("Floating point division by zero."));
     QCOMPARE(seen[seen.size() - 2], NoUnitBox());
   }
+
+  // Esc while a list is dropped down dismisses the drop-down only; once it is closed, Esc
+  // closes the window as it does from any control.
+  void EscClosesTheDropDownFirst_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("Length_Box1") << "Length_Box1"
+                                 << "TabSheet2";
+    QTest::newRow("SpeedBox2_2") << "SpeedBox2_2"
+                                 << "TabSheet4";
+    QTest::newRow("ComboBoxWstate") << "ComboBoxWstate"
+                                    << "TabSheet6";
+  }
+  void EscClosesTheDropDownFirst() {
+    QFETCH(QString, list);
+    QFETCH(QString, page);
+    form().PageControl1->SetActivePage(form().findChild<TTabSheet*>(page));
+    TComboBox* box = List(list);
+    box->lineEdit()->setFocus();
+    const int index = box->ItemIndex();
+    box->showPopup();
+    QTRY_VERIFY(box->view()->isVisible());
+    QVERIFY(QApplication::activePopupWidget());
+    // The key as the platform delivers it: to the window that has the keyboard.
+    QTest::keyClick(form().windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(!box->view()->isVisible());
+    QVERIFY(form().isVisible());
+    QCOMPARE(box->ItemIndex(), index);
+    // The offscreen platform leaves the closed drop-down as Qt's active window; a desktop
+    // gives the keyboard back to the main window.
+    QApplication::setActiveWindow(&form());
+    QTest::keyClick(form().windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(!form().isVisible());
+  }
 };
 
 QTEST_MAIN(UnitListsTest)

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QSignalBlocker>
 
+#include "ui/textlimit.h"
+
 namespace tarvola {
 
 namespace {
@@ -28,6 +30,7 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
   // build the drop-down at once and a completer; the drop-down is built the first time it opens,
   // for an editable list, as it is after setEditable.
   auto* edit = new QLineEdit(this);
+  edit->setMaxLength(kWholeText);
   edit->setPalette(palette());
   edit->setCompleter(StandInCompleter());
   setLineEdit(edit);

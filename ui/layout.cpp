@@ -19,6 +19,7 @@
 #include "ui/fonts.h"
 #include "ui/mainform.h"
 #include "ui/pagecontrol.h"
+#include "ui/textlimit.h"
 
 namespace tarvola {
 
@@ -92,6 +93,7 @@ TEdit* TMainForm::MakeEdit(QWidget* page, const char* name, int left, int top, i
                            int height, int fontPixels, const char* accessibleName) {
   auto* edit = new QLineEdit(page);
   edit->setObjectName(QString::fromLatin1(name));
+  edit->setMaxLength(kWholeText);
   Place(edit, left, top, width, height);
   fontOnShow_.Set(edit, DesignFont("MS Sans Serif", fontPixels));
   edit->setAccessibleName(QString::fromUtf8(accessibleName));

@@ -66,6 +66,25 @@ class MessageBoxesTest : public QObject {
     QCOMPARE(seen.text, text);
   }
 
+  // A megabyte pasted into a field: the box opens at once, fits on the screen, and keeps the
+  // quoted text's beginning and the sentence's end.
+  void MegabyteShowsItsBeginningAndEnd() {
+    const QString text = "'" + QString(QChar(0x2068)) + QString((1 << 20) - 1, '1') + "x" +
+                         QString(QChar(0x2069)) + "' is not a valid floating point value.";
+    QtMessageBoxes boxes;
+    const ShownBox seen = ShowAndRead([&] {
+      boxes.Show({BoxKind::ErrorReport, text.toStdString(), "Tarvola", BoxIcon::Error});
+    });
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.text, text.left(1000) + QString::fromUtf8(" … ") + text.right(1000));
+    // A text of exactly the limit is shown whole.
+    const QString limit(2000, 'y');
+    QCOMPARE(ShowAndRead([&] {
+               boxes.Show({BoxKind::Message, limit.toStdString(), "Tarvola", BoxIcon::None});
+             }).text,
+             limit);
+  }
+
   // The whole road of a typed text: the field, the number text's error, the report, the box.
   void TypedTextReachesTheBoxWhole_data() {
     QTest::addColumn<QString>("typed");

@@ -139,6 +139,18 @@ TComboBox* TMainForm::MakeList(QWidget* page, const char* name, int left, int to
   return list;
 }
 
+TButton* TMainForm::MakeButton(QWidget* parent, const char* name, const char* text, int left,
+                               int top, int width, int height, const char* accessibleName) {
+  auto* button = new QPushButton(QString::fromUtf8(text), parent);
+  button->setObjectName(QString::fromLatin1(name));
+  // On the desktop the program was made for, Enter presses the focused button; Qt does so
+  // only for buttons of a dialog unless the button is marked to.
+  button->setAutoDefault(true);
+  Place(button, left, top, width, height);
+  button->setAccessibleName(QString::fromUtf8(accessibleName));
+  return button;
+}
+
 TMenuItem* TMainForm::MakeMenuItem(const char* name, const char* text, Qt::Key shortcut) {
   auto* item = new QAction(QString::fromUtf8(text), this);
   item->setObjectName(QString::fromLatin1(name));

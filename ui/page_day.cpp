@@ -87,10 +87,7 @@ void TMainForm::BuildDayPage() {
   EditTr_time->setFont(DesignFont("MS Serif", 40));
   SetTextColor(EditTr_time, kNavy);
   EditTr_time->setText(QString::fromUtf8("88:88:88"));
-  Button2 = new QPushButton(QString::fromUtf8("Старт(F2)"), page);
-  Button2->setObjectName("Button2");
-  Place(Button2, 465, 5, 91, 26);
-  Button2->setAccessibleName(QString::fromUtf8("День: старт секундомера"));
+  Button2 = MakeButton(page, "Button2", "Старт(F2)", 465, 5, 91, 26, "День: старт секундомера");
   Edit_week = MakeEdit(page, "Edit_week", 5, 35, 256, 28, 17, "День: дата и день недели");
   Edit_week->setPalette([&] {
     QPalette p = Edit_week->palette();

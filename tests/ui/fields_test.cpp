@@ -61,6 +61,34 @@ class FieldsTest : public QObject {
     QCOMPARE(form().Length_Box2->Text(), longLabel);
   }
 
+  // Enter and keypad Enter press the focused button, as Space does.
+  void EnterPressesTheFocusedButton_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+  }
+  void EnterPressesTheFocusedButton() {
+    QFETCH(int, key);
+    const auto press = [&](QPushButton* button) {
+      button->setFocus();
+      QVERIFY(button->hasFocus());
+      // Through the window, as the platform delivers the key to the focused control.
+      QTest::keyClick(form().windowHandle(), static_cast<Qt::Key>(key),
+                      key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    };
+    const QFont regular = form().BitBtn2->font();
+    press(form().BitBtn2);
+    QVERIFY(form().BitBtn2->font().bold());  // rounding on
+    QVERIFY(form().Okrugl_do->isVisible());
+    QVERIFY(regular != form().BitBtn2->font());
+    form().PageControl1->SetActivePage(form().TabSheet7);
+    press(form().Button2);
+    QCOMPARE(form().StopwatchRunning, std::uint8_t{1});
+    press(form().BitBtn1);
+    QVERIFY(!form().isVisible());
+  }
+
   void NoFieldKeepsQtsDefaultLimit() {
     for (const QLineEdit* field : form().findChildren<QLineEdit*>()) {
       if (qobject_cast<const QAbstractSpinBox*>(field->parentWidget())) continue;  // places

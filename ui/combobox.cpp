@@ -42,6 +42,9 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
   // selects the item whose label equals the typed text and reports it as a pick. Typed text
   // stays typed text until the user picks an item, so that matching is cut off here.
   disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+  // A chosen item shows from its first character, whoever chose it: Qt leaves the text part's
+  // cursor at the end, which scrolls a long label to its tail.
+  connect(this, &QComboBox::currentIndexChanged, this, &TComboBox::ShowStart);
   // Only what the user does raises Change(): a pick (mouse, arrow keys, wheel) or typing.
   connect(this, &QComboBox::activated, this, [this] { emit Change(); });
   connect(lineEdit(), &QLineEdit::textEdited, this, &TComboBox::UserTyped);
@@ -55,6 +58,11 @@ void TComboBox::SetItemIndex(int index) {
   } else {
     setCurrentIndex(index);
   }
+  ShowStart();  // the blocker kept currentIndexChanged from doing it
+}
+
+void TComboBox::ShowStart() {
+  if (currentIndex() != -1) lineEdit()->setCursorPosition(0);
 }
 
 void TComboBox::UserTyped(const QString& text) {

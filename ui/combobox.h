@@ -8,6 +8,7 @@
 //   the user types "x"     -> ItemIndex() == -1, Text() == "x" (what was typed stays), one Change()
 //   the user types "км."   -> ItemIndex() == -1 as well, also after the focus leaves the list:
 //                             a typed label is no pick
+// A chosen item shows from its first character, however long its label.
 // Enter inserts nothing and selects nothing; there is no completion while typing. Esc while
 // the drop-down is open closes the drop-down only (not the window).
 
@@ -37,6 +38,7 @@ class TComboBox : public QComboBox {
 
  private:
   void UserTyped(const QString& text);
+  void ShowStart();
   bool watchingDropDown_ = false;
 };
 

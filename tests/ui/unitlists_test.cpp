@@ -164,6 +164,37 @@ class UnitListsTest : public QObject {
     QTest::keyClick(form().windowHandle(), Qt::Key_Escape);
     QTRY_VERIFY(!form().isVisible());
   }
+
+  // A chosen long label shows its start, not its tail: picked by the user (from the
+  // drop-down, by the keyboard) or set by the program (the settings restore).
+  void ChosenLongLabelShowsItsStart_data() {
+    QTest::addColumn<bool>("byUser");
+    QTest::newRow("picked") << true;
+    QTest::newRow("restored") << false;
+  }
+  void ChosenLongLabelShowsItsStart() {
+    QFETCH(bool, byUser);
+    form().PageControl1->SetActivePage(form().TabSheet9);
+    TComboBox* box = form().SquareBox1;
+    constexpr int kDesyatina = 22;
+    if (byUser) {
+      box->setFocus();
+      box->showPopup();
+      QTRY_VERIFY(box->view()->isVisible());
+      box->view()->setCurrentIndex(box->model()->index(kDesyatina, 0));
+      QTest::keyClick(box->view(), Qt::Key_Return);
+      QTRY_VERIFY(!box->view()->isVisible());
+    } else {
+      box->SetItemIndex(kDesyatina);
+    }
+    QCOMPARE(box->ItemIndex(), kDesyatina);
+    QLineEdit* text = box->lineEdit();
+    QVERIFY(text->fontMetrics().horizontalAdvance(text->text()) > text->width());
+    QCOMPARE(text->cursorPosition(), 0);
+    // The cursor, at the first character, is drawn at the left edge: nothing scrolled away.
+    const QRect cursor = text->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    QVERIFY2(cursor.left() < text->width() / 10, qPrintable(QString::number(cursor.left())));
+  }
 };
 
 QTEST_MAIN(UnitListsTest)

@@ -323,6 +323,12 @@ class TMainForm : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
   };
   LabelSizer labelSizer_;
+  class StyleHeight : public QObject {
+   public:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+  };
+  StyleHeight styleHeight_;
+  void FitControlsToStyle();
   // Gives a field its own face when it first shows: a field lays its text out, loading the
   // face, as soon as it gets one, so start-up would load the faces of every page. A face set
   // on the field directly in the meantime wins.

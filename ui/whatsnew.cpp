@@ -15,6 +15,7 @@
 
 #include "ui/guard.h"
 #include "ui/pagecontrol.h"
+#include "ui/readabletext.h"
 
 namespace tarvola {
 
@@ -172,9 +173,7 @@ void TWhats_new::BuildAboutPage() {
 
   Label1 =
       MakeLabel(page, "Label1", 145, 20, U("Tarvola v1.01"), DesignFont("Arial", 20, false, true));
-  QPalette maroon = Label1->palette();
-  maroon.setColor(QPalette::WindowText, QColor(128, 0, 0));
-  Label1->setPalette(maroon);
+  KeepReadable(Label1, QColor(128, 0, 0));  // maroon, where it reads
   Label6 = MakeLabel(page, "Label6", 145, 50, U("13142 комбинаций"), font());
   Label2 = MakeLabel(page, "Label2", 145, 75, U("Разработчики Tarvola"),
                      DesignFont("MS Sans Serif", 13, true));

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -123,7 +124,13 @@ class UnitListsTest : public QObject {
     QCOMPARE(inside, 0);
     QCOMPARE(form().Length_Box2->ItemIndex(), -1);
     QCOMPARE(form().Length_Box2->Text(), QString::fromUtf8("км."));
-    QCOMPARE(form().Length_res->text(), QString("5"));  // from before the list was typed over
+    QCOMPARE(form().Length_res->text(), QString("5"));
+    // The settings keep what the list holds: no selection, not the item that was typed.
+    form().close();
+    QFile saved(fixture_->SettingsPath());
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY2(saved.readAll().contains("Length_Box2=-1"),
+             "the typed-over list saved a pick");  // from before the list was typed over
     // Each of the last three keys: the unit box, then the division by its zero.
     const std::vector<BoxRequest>& seen = boxes().Boxes();
     QVERIFY(seen.size() >= 2);

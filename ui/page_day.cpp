@@ -15,6 +15,7 @@
 #include "ui/guard.h"
 #include "ui/mainform.h"
 #include "ui/palette.h"
+#include "ui/readabletext.h"
 #include "ui/timetext.h"
 
 namespace tarvola {
@@ -66,18 +67,15 @@ void TMainForm::BuildDayPage() {
   QWidget* page = TabSheet7;
   LabelTr1 = MakeLabel(page, "LabelTr1", 5, 5, 85, 24, QString::fromUtf8("Сегодня:"),
                        DesignFont("Arial", 20, false, true));
-  SetTextColor(LabelTr1, clNavy);
+  KeepReadable(LabelTr1, clNavy);
   Edit_date = MakeEdit(page, "Edit_date", 95, 5, 166, 27, 17, "День: сегодня");
   fontOnShow_.Set(Edit_date, DesignFont("Arial", 17, true));
   FollowParentColor(Edit_date);
   EditTr_time = MakeResult(page, "EditTr_time", 275, 10, 156, 51, 40, "День: часы");
   EditTr_time->setFont(DesignFont("MS Serif", 40));
-  SetTextColor(EditTr_time, clNavy);
+  KeepReadable(EditTr_time, clNavy);
   EditTr_time->setText(QString::fromUtf8("88:88:88"));
-  Button2 = new QPushButton(QString::fromUtf8("Старт(F2)"), page);
-  Button2->setObjectName("Button2");
-  Place(Button2, 465, 5, 91, 26);
-  Button2->setAccessibleName(QString::fromUtf8("День: старт секундомера"));
+  Button2 = MakeButton(page, "Button2", "Старт(F2)", 465, 5, 91, 26, "День: старт секундомера");
   Edit_week = MakeEdit(page, "Edit_week", 5, 35, 256, 28, 17, "День: дата и день недели");
   FollowParentColor(Edit_week);
   Timer = MakeResult(page, "Timer", 465, 35, 91, 26, 17, "День: секундомер");

@@ -26,11 +26,4 @@ void FollowParentColor(QWidget* field) {
   field->setPalette(p);
 }
 
-void SetTextColor(QWidget* widget, TColor color) {
-  QPalette p = widget->palette();
-  p.setColor(QPalette::WindowText, ToQColor(color));
-  p.setColor(QPalette::Text, ToQColor(color));
-  widget->setPalette(p);
-}
-
 }  // namespace tarvola

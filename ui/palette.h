@@ -1,9 +1,9 @@
 #pragma once
 // The colours both windows paint with: the colour values of core/colour.h as Qt colours, and
-// the two ways a control takes a colour of its own.
+// the fields that show their parent's colour (texts in a colour of their own keep it readable
+// through ui/readabletext.h).
 //
 //   ToQColor(clNavy) == QColor(0, 0, 128);   FromQColor(QColor(0, 0, 128)) == clNavy
-//   SetTextColor(label, clMaroon);           // the label's text in maroon
 //   FollowParentColor(field);                // the page shows through the field
 
 #include <QColor>
@@ -24,8 +24,5 @@ TColor FromQColor(const QColor& color);
 // A field painted in its parent's colour: its background lets the page show through, so it
 // follows the window's colour wherever that is set.
 void FollowParentColor(QWidget* field);
-
-// The widget's text (a label's and a field's alike) in the colour.
-void SetTextColor(QWidget* widget, TColor color);
 
 }  // namespace tarvola

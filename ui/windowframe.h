@@ -42,6 +42,8 @@ class FramePlacement {
     placing_ = false;
   }
   bool Placing() const { return placing_; }
+  // The frame the last placement allowed for; none before the first.
+  QMargins Placed() const { return placed_.value_or(QMargins()); }
   // The frame is not known for now: the next frame that is known places the window again.
   void Forget() { placed_.reset(); }
   // The frame differs from the one the last placement allowed for.

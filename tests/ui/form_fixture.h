@@ -19,7 +19,7 @@
 #include "ui/combobox.h"
 #include "ui/mainform.h"
 #include "ui/messageboxes.h"
-#include "ui/settings_adapter.h"
+#include "ui/formsettings.h"
 
 namespace tarvola::testing {
 

@@ -77,7 +77,8 @@ void ShowAsStartUpDoes(TMainForm& form) {
 
 // One thing to look at in the window, as text: "page", "state", "bounds", "on top",
 // "Check_top", "color", "rounding", "RoundFormat", "ComboBoxWstate", a unit list by name
-// (its index and text), or "written <key>", which closes the window and reads the key back.
+// (its index and text), "shown <control>", or "written <key>", which closes the window and
+// reads the key back.
 QString Observe(FormFixture& fixture, const QString& what) {
   TMainForm& form = fixture.Form();
   if (what == "page") return form.PageControl1->ActivePage()->objectName();
@@ -107,6 +108,10 @@ QString Observe(FormFixture& fixture, const QString& what) {
   if (what.startsWith("written ")) {
     if (form.isVisible()) form.close();
     return WrittenValue(fixture.SettingsPath(), what.mid(8));
+  }
+  if (what.startsWith("shown ")) {
+    const QWidget* widget = form.findChild<QWidget*>(what.mid(6));
+    return widget ? (widget->isHidden() ? "no" : "yes") : "<none>";
   }
   if (auto* list = form.findChild<TComboBox*>(what))
     return QString("%1 %2").arg(list->ItemIndex()).arg(list->Text());
@@ -199,6 +204,12 @@ class SettingsTest : public QObject {
     QTest::newRow("not on top") << Lines({"[Form]", "FormStyle=0"})
                                 << QStringList{"on top=no", "Check_top=unticked",
                                                "written FormStyle=0"};
+    // The rounding clicks refresh the pages after the lists are set: the speed page pairs a
+    // restored knot with the hour and hides its time list.
+    QTest::newRow("a knot restored: its time list set to the hour and hidden")
+        << Lines({"[Form]", "SpeedBox1_1=19", "SpeedBox1_2=0", "SpeedBox2_2=1"})
+        << QStringList{"SpeedBox1_2=2 час",  "shown SpeedBox1_2=no",  "shown Lab3=no",
+                       "SpeedBox2_2=1 мин.", "shown SpeedBox2_2=yes", "written SpeedBox1_2=2"};
     QTest::newRow("a binary file gives the defaults")
         << QByteArray("\x00\xff[Form]\x00page=TabSheet2\x00\r\n", 24)
         << QStringList{"page=TabSheet1", "rounding=off 15 regular"};

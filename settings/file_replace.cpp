@@ -1,14 +1,17 @@
 #include "settings/file_replace.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <optional>
+#include <thread>
 
 namespace tarvola {
 namespace {
@@ -82,16 +85,51 @@ std::string ReplacedPath(const std::string& path) {
   return path;
 }
 
+// "/a/b/Tarvola.INI" -> "/a/b/.Tarvola.INI" + suffix: the program's own files beside the
+// settings file, hidden in a listing.
+std::string HiddenBeside(const std::string& path, const std::string& suffix) {
+  std::size_t slash = path.rfind('/');
+  std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  return folder + "." + name + suffix;
+}
+
 std::string TemporaryPathBeside(const std::string& target) {
   static std::atomic<unsigned> counter{0};
-  std::size_t slash = target.rfind('/');
-  std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-  std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-  return folder + "." + name + "." + std::to_string(::getpid()) + "-" +
-         std::to_string(counter.fetch_add(1)) + ".tmp";
+  return HiddenBeside(target, "." + std::to_string(::getpid()) + "-" +
+                                  std::to_string(counter.fetch_add(1)) + ".tmp");
 }
 
 }  // namespace
+
+std::string LockPathFor(const std::string& path) { return HiddenBeside(path, ".lock"); }
+
+SaveLock::SaveLock(const std::string& path) {
+  const std::string lockPath = LockPathFor(path);
+  int fd = OpenRetrying(lockPath.c_str(), O_RDWR | O_CREAT | O_NONBLOCK, 0666);
+  if (fd < 0) fd = OpenRetrying(lockPath.c_str(), O_RDONLY | O_NONBLOCK);  // flock needs no write
+  if (fd < 0) return;
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return;
+  }
+  // Polled rather than blocking, so that a copy stopped while it holds the lock delays this
+  // save by kSaveLockWaitMs at most.
+  for (int waited = 0;; waited += 2) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      fd_ = fd;
+      return;
+    }
+    if ((errno != EWOULDBLOCK && errno != EINTR) || waited >= kSaveLockWaitMs) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ::close(fd);
+}
+
+SaveLock::~SaveLock() {
+  if (fd_ >= 0) ::close(fd_);  // closing the last descriptor releases the lock
+}
 
 std::string ReadWholeFile(const std::string& path) {
   Fd fd(OpenRetrying(path.c_str(), O_RDONLY | O_NONBLOCK));

@@ -35,6 +35,31 @@ namespace tarvola {
 
 inline constexpr std::size_t kMaxSettingsFileBytes = 4u << 20;
 
+// An exclusive advisory lock (flock) on a lock file beside the file, ".Tarvola.INI.lock"
+// beside "Tarvola.INI", held from construction to destruction: a save holds it for all its
+// keys, so the saves of two copies of the program never interleave. The lock file is made
+// when missing and left in place (removing it would let a third copy lock a fresh file while
+// the second still holds the old one). Where it cannot be made (a write-protected folder, in
+// which no save can succeed anyway) or the lock is not had within kSaveLockWait (a copy that
+// is stopped mid-save), the save goes on without it rather than hang the closing window.
+class SaveLock {
+ public:
+  explicit SaveLock(const std::string& path);
+  SaveLock(const SaveLock&) = delete;
+  SaveLock& operator=(const SaveLock&) = delete;
+  ~SaveLock();
+  bool Held() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+};
+
+// The lock file of a settings file: LockPathFor("/opt/t/Tarvola.INI") ==
+// "/opt/t/.Tarvola.INI.lock".
+std::string LockPathFor(const std::string& path);
+
+inline constexpr int kSaveLockWaitMs = 5000;
+
 std::string ReadWholeFile(const std::string& path);
 
 // Gives change the current text ("" for a missing file) and writes back what it returns.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/units.h"
+#include "settings/file_replace.h"
 #include "settings/inifile.h"
 
 namespace tarvola {
@@ -117,6 +118,7 @@ WindowSettings ReadWindowSettings(const std::string& path, int currentState) {
 
 void WriteWindowSettings(const std::string& path, const WindowSettings& settings,
                          int (*markHidden)(const std::string&)) {
+  const SaveLock lock(path);
   const TIniFile ini(path);
   const WindowSettings::Bounds bounds = settings.bounds.value_or(WindowSettings::Bounds{});
   ini.WriteInteger(kSection, "Top", bounds.top);

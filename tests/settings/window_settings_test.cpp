@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -203,6 +205,61 @@ TEST(Write, StopsAtTheFirstKeyThatCannotBeWritten) {
   EXPECT_THROW(WriteWindowSettings(folder / "no/such/Tarvola.INI", window, CountHiddenMark),
                EIniFileException);
   EXPECT_EQ(hiddenMarks, 0);
+}
+
+// Two copies of the program closing at the same moment (a logout closes both): each saves in
+// a process of its own, released together. The copy that saves last decides the whole file:
+// it always holds exactly what one of them writes alone, never keys of both or fewer keys.
+TEST(Write, TwoCopiesSavingAtOnceLeaveTheWholeFileOfOne) {
+  constexpr int kTrials = 100;
+  TestFolder folder;
+  const std::string path = folder / "Tarvola.INI";
+  WindowSettings first = FirstRunWindow(), second = FirstRunWindow();
+  for (UnitList list : kUnitLists) second.List(list) = 1;
+  second.bounds = WindowSettings::Bounds{.top = 300, .left = 40, .height = 140, .width = 600};
+  second.page = "TabSheet8";
+  second.align = 2;
+  second.formStyle = kStyleNormal;
+  std::string alone[2];
+  for (int i = 0; i < 2; ++i) {
+    WriteWindowSettings(path, i == 0 ? first : second, CountHiddenMark);
+    alone[i] = ReadFile(path);
+    std::filesystem::remove(path);
+  }
+
+  int mixed = 0;
+  for (int trial = 0; trial < kTrials; ++trial) {
+    std::filesystem::remove(path);
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    pid_t copies[2];
+    for (int i = 0; i < 2; ++i) {
+      copies[i] = ::fork();
+      ASSERT_GE(copies[i], 0);
+      if (copies[i] == 0) {
+        ::close(go[1]);
+        char start;
+        if (::read(go[0], &start, 1) != 1) ::_exit(2);
+        try {
+          WriteWindowSettings(path, i == 0 ? first : second, CountHiddenMark);
+        } catch (const EIniFileException&) {
+          ::_exit(1);
+        }
+        ::_exit(0);
+      }
+    }
+    ::close(go[0]);
+    ASSERT_EQ(::write(go[1], "gg", 2), 2);
+    ::close(go[1]);
+    for (pid_t copy : copies) {
+      int status = 0;
+      ASSERT_EQ(::waitpid(copy, &status, 0), copy);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "trial " << trial;
+    }
+    const std::string text = ReadFile(path);
+    if (text != alone[0] && text != alone[1]) ++mixed;
+  }
+  EXPECT_EQ(mixed, 0) << "of " << kTrials << " trials";
 }
 
 TEST(MatchPageName, OnlyTheExactNamesOfTheNinePages) {

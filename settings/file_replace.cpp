@@ -1,6 +1,7 @@
 #include "settings/file_replace.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -100,6 +101,18 @@ std::string TemporaryPathBeside(const std::string& target) {
                                   std::to_string(counter.fetch_add(1)) + ".tmp");
 }
 
+// A write past the process's file-size limit (prlimit --fsize, ulimit -f) raises SIGXFSZ,
+// whose default action ends the program without a word. Ignored, the write fails with EFBIG
+// like any other failed write and is reported as one. A handler someone installed is kept.
+void IgnoreFileSizeSignal() {
+  struct sigaction current {};
+  if (::sigaction(SIGXFSZ, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) return;
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  ::sigaction(SIGXFSZ, &ignore, nullptr);
+}
+
 }  // namespace
 
 std::string LockPathFor(const std::string& path) { return HiddenBeside(path, ".lock"); }
@@ -158,6 +171,7 @@ bool ReplaceFileText(const std::string& path,
     }
   }
   const std::string text = change(old);
+  IgnoreFileSizeSignal();
 
   std::string temporary;
   int raw = -1;

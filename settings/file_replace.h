@@ -19,7 +19,9 @@
 // - the folder may not be written (the temporary file cannot be made or renamed);
 // - the path names something other than a regular file (a folder, a device, a pipe);
 // - the file is larger than kMaxSettingsFileBytes (see below);
-// - any failure to write, flush or rename (a full disk, a file-size limit).
+// - any failure to write, flush or rename (a full disk, a file-size limit: a replacement sets
+//   SIGXFSZ to be ignored when it has the system's default action, which would end the
+//   program, so that the write fails instead).
 //
 // Reading never fails and never blocks: a missing, unreadable or special file (a pipe that
 // nobody writes, a device) reads as empty, and so does a file larger than the limit. A

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <functional>
 #include <vector>
 
 #include "settings/inifile.h"
@@ -172,8 +173,25 @@ TEST(Read, TheStateDefaultsToTheWindowsOwn) {
   EXPECT_EQ(ReadWindowSettings(path, kStateMinimised).windowState, kStateMinimised);
 }
 
+// Runs body in a child process and fails the test when any of the child's expectations failed
+// or a signal ended it.
+void RunInChild(const std::function<void()>& body) {
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0) << "fork";
+  if (child == 0) {
+    body();
+    ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_FALSE(WIFSIGNALED(status)) << "the child was killed by signal " << WTERMSIG(status);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+
 // The save stops at the key that cannot be written; the keys before it stay in the file,
-// whole, and the hidden mark is not given.
+// whole, and the hidden mark is not given. A file-size limit (prlimit --fsize) is such a
+// failure, in a process that has SIGXFSZ as the system leaves it: the write fails instead of
+// the signal killing the program, and no temporary file is left behind.
 TEST(Write, StopsAtTheFirstKeyThatCannotBeWritten) {
   TestFolder folder;
   const std::string path = folder / "Tarvola.INI";
@@ -181,25 +199,25 @@ TEST(Write, StopsAtTheFirstKeyThatCannotBeWritten) {
   window.bounds->top = 50;
   window.bounds->left = 60;
 
-  auto previous = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit saved;
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-  rlimit small = saved;
-  small.rlim_cur = 40;  // room for "[Form]", "Top", "Left", "WState" but not "Height"
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  hiddenMarks = 0;
-  std::string message;
-  try {
-    WriteWindowSettings(path, window, CountHiddenMark);
-  } catch (const EIniFileException& e) {
-    message = e.Message();
-  }
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
-  std::signal(SIGXFSZ, previous);
-
-  EXPECT_EQ(message, "Unable to write to " + path);
+  RunInChild([&] {
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit small;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &small), 0);
+    small.rlim_cur = 40;  // room for "[Form]", "Top", "Left", "WState" but not "Height"
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    hiddenMarks = 0;
+    std::string message;
+    try {
+      WriteWindowSettings(path, window, CountHiddenMark);
+    } catch (const EIniFileException& e) {
+      message = e.Message();
+    }
+    EXPECT_EQ(message, "Unable to write to " + path);
+    EXPECT_EQ(hiddenMarks, 0);
+  });
   EXPECT_EQ(ReadFile(path), "[Form]\r\nTop=50\r\nLeft=60\r\nWState=0\r\n");
-  EXPECT_EQ(hiddenMarks, 0);
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+    EXPECT_FALSE(entry.path().string().ends_with(".tmp")) << entry.path();
 
   hiddenMarks = 0;
   EXPECT_THROW(WriteWindowSettings(folder / "no/such/Tarvola.INI", window, CountHiddenMark),

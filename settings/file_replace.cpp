@@ -1,5 +1,6 @@
 #include "settings/file_replace.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -113,7 +114,51 @@ void IgnoreFileSizeSignal() {
   ::sigaction(SIGXFSZ, &ignore, nullptr);
 }
 
+// The process id in a temporary file's name ".<name>.<pid>-<n>.tmp", or 0 when the entry is
+// not one of the program's temporary files for that name.
+pid_t TemporaryFileOwner(std::string_view entry, std::string_view name) {
+  const std::string prefix = "." + std::string(name) + ".";
+  if (!entry.starts_with(prefix) || !entry.ends_with(".tmp")) return 0;
+  std::string_view middle = entry.substr(prefix.size(), entry.size() - prefix.size() - 4);
+  const std::size_t dash = middle.find('-');
+  if (dash == std::string_view::npos || dash == 0 || dash + 1 == middle.size()) return 0;
+  auto digits = [](std::string_view text) {
+    return text.size() <= 18 && text.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  if (!digits(middle.substr(0, dash)) || !digits(middle.substr(dash + 1))) return 0;
+  const long long pid = std::stoll(std::string(middle.substr(0, dash)));
+  return pid > 0 && pid <= INT_MAX ? static_cast<pid_t>(pid) : 0;
+}
+
+int RemoveStaleTemporaryFilesBeside(const std::string& target) {
+  const std::size_t slash = target.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+  const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return 0;
+  int removed = 0;
+  while (const dirent* entry = ::readdir(dir)) {
+    const pid_t owner = TemporaryFileOwner(entry->d_name, name);
+    // A process that exists, whoever runs it, may still be writing its file (EPERM: another
+    // user's process); only a process that is gone (ESRCH) leaves a file nobody finishes.
+    if (owner == 0 || ::kill(owner, 0) == 0 || errno != ESRCH) continue;
+    const std::string file = (slash == std::string::npos ? std::string() : folder) + entry->d_name;
+    struct stat info;
+    if (::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::unlink(file.c_str()) == 0)
+      ++removed;
+  }
+  ::closedir(dir);
+  return removed;
+}
+
 }  // namespace
+
+int RemoveStaleTemporaryFiles(const std::string& path) {
+  int removed = RemoveStaleTemporaryFilesBeside(path);
+  const std::string target = ReplacedPath(path);
+  if (target != path) removed += RemoveStaleTemporaryFilesBeside(target);
+  return removed;
+}
 
 std::string LockPathFor(const std::string& path) { return HiddenBeside(path, ".lock"); }
 

@@ -62,6 +62,15 @@ std::string LockPathFor(const std::string& path);
 
 inline constexpr int kSaveLockWaitMs = 5000;
 
+// Removes the temporary files that saves of this program left beside the settings file (and
+// beside the file a symbolic link there points to) when they were killed mid-write: the
+// regular files named ".Tarvola.INI.<pid>-<n>.tmp" whose process <pid> is gone. A running
+// copy's file, any other name and anything that is not a regular file are left alone.
+// Returns how many were removed; failures are ignored.
+//   ".Tarvola.INI.4242-0.tmp" (no process 4242) -> removed
+//   ".Tarvola.INI.<a running pid>-3.tmp", ".Tarvola.INI.x-0.tmp", ".Other.INI.4242-0.tmp" -> kept
+int RemoveStaleTemporaryFiles(const std::string& path);
+
 std::string ReadWholeFile(const std::string& path);
 
 // Gives change the current text ("" for a missing file) and writes back what it returns.

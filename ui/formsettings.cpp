@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QSignalBlocker>
 
+#include "settings/file_replace.h"
 #include "settings/settings_path.h"
 #include "ui/mainform.h"
 
@@ -128,7 +129,10 @@ void ApplySettings(TMainForm& form, const WindowSettings& settings) {
 }
 
 void TMainForm::LoadSettings() {
-  ApplySettings(*this, ReadWindowSettings(SettingsFilePath(), WindowStateOf(*this)));
+  const std::string path = SettingsFilePath();
+  // What saves killed mid-write left behind; a copy saving right now keeps its file.
+  RemoveStaleTemporaryFiles(path);
+  ApplySettings(*this, ReadWindowSettings(path, WindowStateOf(*this)));
 }
 
 void TMainForm::FormClose(QObject*, TCloseAction&) {

@@ -1,6 +1,7 @@
 #pragma once
 // The main window's settings: read from Tarvola.INI beside the executable as the first step
-// of FormCreate (LoadSettings), written back when the window closes (FormClose). This is the
+// of FormCreate (LoadSettings, which first removes the temporary files that saves killed
+// mid-write left beside it), written back when the window closes (FormClose). This is the
 // one place that knows which control, field or property of TMainForm each key maps to; the
 // file and its keys are the settings layer's (settings/window_settings.h).
 //

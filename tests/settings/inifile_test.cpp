@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -269,6 +270,57 @@ TEST(TIniFileWrite, FailureInTheMiddleOfTheWriteLeavesTheOldFileWhole) {
 
   EXPECT_EQ(ReadFile(path), text);
   EXPECT_EQ(EntriesIn(folder.Path()), 1u);
+}
+
+// A process id that no process has: a child that has ended and been reaped.
+pid_t GonePid() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return child;
+}
+
+// Start-up removes only what killed saves of this program left: its own temporary files
+// whose process is gone, beside the file and beside a link's target.
+TEST(RemoveStaleTemporaryFiles, OnlyTheProgramsOwnWhoseProcessIsGone) {
+  TestFolder folder;
+  const std::string path = folder / "Tarvola.INI";
+  const std::string gone = std::to_string(GonePid()), alive = std::to_string(::getpid());
+  const std::string removed[] = {".Tarvola.INI." + gone + "-0.tmp",
+                                 ".Tarvola.INI." + gone + "-17.tmp"};
+  const std::string kept[] = {
+      "Tarvola.INI",
+      ".Tarvola.INI.lock",
+      ".Tarvola.INI." + alive + "-0.tmp",  // a copy saving right now
+      ".Tarvola.INI.1-0.tmp",              // a process that exists (init), whoever runs it
+      ".Other.INI." + gone + "-0.tmp",
+      "Tarvola.INI." + gone + "-0.tmp",
+      ".Tarvola.INI." + gone + "-0.tmp~",
+      ".Tarvola.INI." + gone + ".tmp",
+      ".Tarvola.INI.x" + gone + "-0.tmp",
+      ".Tarvola.INI." + gone + "-.tmp",
+      ".tarvola.ini." + gone + "-0.tmp",
+  };
+  for (const std::string& name : removed) WriteFile(folder / name, "[Form]\r\nTo");
+  for (const std::string& name : kept) WriteFile(folder / name, "x");
+  const std::string notAFile = folder / (".Tarvola.INI." + gone + "-5.tmp");
+  ASSERT_EQ(::mkdir(notAFile.c_str(), 0700), 0);
+
+  EXPECT_EQ(RemoveStaleTemporaryFiles(path), 2);
+  for (const std::string& name : removed) EXPECT_FALSE(std::filesystem::exists(folder / name));
+  for (const std::string& name : kept) EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
+  EXPECT_TRUE(std::filesystem::is_directory(notAFile));
+
+  // Through a link, the temporary files lie beside its target.
+  TestFolder other;
+  const std::string link = other / "Tarvola.INI";
+  ASSERT_EQ(::symlink(path.c_str(), link.c_str()), 0);
+  WriteFile(folder / removed[0], "x");
+  WriteFile(other / removed[1], "x");
+  EXPECT_EQ(RemoveStaleTemporaryFiles(link), 2);
+  EXPECT_FALSE(std::filesystem::exists(folder / removed[0]));
+  EXPECT_FALSE(std::filesystem::exists(other / removed[1]));
 }
 
 }  // namespace

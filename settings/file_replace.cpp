@@ -216,6 +216,9 @@ bool ReplaceFileText(const std::string& path,
     }
   }
   const std::string text = change(old);
+  // The limit of reading binds the file a write leaves, not only the one it finds: a file
+  // grown past it would read as defaults at every later start.
+  if (text.size() > kMaxSettingsFileBytes) return false;
   IgnoreFileSizeSignal();
 
   std::string temporary;

@@ -18,7 +18,8 @@
 //   write-protected file, so the permission is checked by opening the file for writing;
 // - the folder may not be written (the temporary file cannot be made or renamed);
 // - the path names something other than a regular file (a folder, a device, a pipe);
-// - the file is larger than kMaxSettingsFileBytes (see below);
+// - the file is larger than kMaxSettingsFileBytes (see below), or the new text would be: one
+//   limit for reading and writing, so no write makes a file that reads as empty;
 // - any failure to write, flush or rename (a full disk, a file-size limit: a replacement sets
 //   SIGXFSZ to be ignored when it has the system's default action, which would end the
 //   program, so that the write fails instead).

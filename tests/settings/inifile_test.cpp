@@ -250,6 +250,28 @@ TEST(TIniFileWrite, PathsThatCannotHoldTheFileGiveTheError) {
   EXPECT_EQ(ReadFile(huge), text);
 }
 
+// Reading and writing share one limit, applied to the file a write would leave: a write
+// that would grow the file past it is refused, so no save makes a file that the next start
+// would read as defaults.
+TEST(TIniFileWrite, NoWriteLeavesAFileTooLargeToBeRead) {
+  TestFolder folder;
+  const std::string path = folder / "Tarvola.INI";
+  const std::string head = "[Form]\r\nTop=1\r\n", tail = "\r\n";
+  // "Left=2\r\n" (8 bytes) just fits: the file ends at the limit exactly, and reads.
+  const std::string text =
+      head + std::string(kMaxSettingsFileBytes - head.size() - tail.size() - 8, ';') + tail;
+  WriteFile(path, text);
+  TIniFile(path).WriteInteger("Form", "Left", 2);
+  EXPECT_EQ(std::filesystem::file_size(path), kMaxSettingsFileBytes);
+  EXPECT_EQ(TIniFile(path).ReadInteger("Form", "Left", 7), 2);
+  // One byte more would be past it: refused, the file as it was and still read.
+  const std::string full = ReadFile(path);
+  EXPECT_THROW(TIniFile(path).WriteInteger("Form", "Top", 10), EIniFileException);
+  EXPECT_TRUE(ReadFile(path) == full) << "the file changed";
+  EXPECT_EQ(TIniFile(path).ReadInteger("Form", "Top", 7), 1);
+  EXPECT_EQ(EntriesIn(folder.Path()), 1u);
+}
+
 // A full disk, imitated with a file-size limit, which binds root too: the write fails in
 // the middle of the new text, and the old file stays whole.
 TEST(TIniFileWrite, FailureInTheMiddleOfTheWriteLeavesTheOldFileWhole) {

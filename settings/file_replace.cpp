@@ -74,17 +74,30 @@ bool IsUsableFile(int fd, struct stat& info) {
          static_cast<unsigned long long>(info.st_size) <= kMaxSettingsFileBytes;
 }
 
-// The file a write replaces: the target of a symbolic link, else the path itself.
+// The file a write replaces: the target of a symbolic link, else the path itself. A link
+// whose target is missing is followed too, link by link, so that the write creates the file
+// the link names instead of replacing the link with a file of its own.
 std::string ReplacedPath(const std::string& path) {
-  struct stat info;
-  if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-    if (char* resolved = ::realpath(path.c_str(), nullptr)) {
+  std::string current = path;
+  for (int hops = 0; hops < 40; ++hops) {  // the system's own bound on a chain of links
+    struct stat info;
+    if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+    if (char* resolved = ::realpath(current.c_str(), nullptr)) {
       std::string target(resolved);
       std::free(resolved);
       return target;
     }
+    std::string target(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : PATH_MAX), '\0');
+    const ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
+    if (n <= 0) return current;
+    target.resize(static_cast<std::size_t>(n));
+    if (target.front() != '/') {
+      const std::size_t slash = current.rfind('/');
+      if (slash != std::string::npos) target = current.substr(0, slash + 1) + target;
+    }
+    current = target;
   }
-  return path;
+  return current;
 }
 
 // "/a/b/Tarvola.INI" -> "/a/b/.Tarvola.INI" + suffix: the program's own files beside the

@@ -10,8 +10,9 @@
 // the disk and renames it over the file, so a reader sees either the old or the new text.
 // The new file keeps the old one's permission bits (and owner, where the system allows it);
 // a file created anew gets the usual 0666 less the process's umask. A symbolic link is
-// followed and its target replaced. The folder is not flushed after the rename: after a
-// crash the file may hold the old text, but it is always whole.
+// followed and its target replaced, or created when it is missing (the link stays a link). The
+// folder is not flushed after the rename: after a crash the file may hold the old text, but it is
+// always whole.
 //
 // Refusals, each giving false with the file untouched:
 // - the file exists but this process may not write it: a rename alone would replace a

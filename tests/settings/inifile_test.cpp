@@ -195,6 +195,26 @@ TEST(TIniFileWrite, KeepsPermissionBitsAndFollowsSymbolicLinks) {
   EXPECT_TRUE(std::filesystem::is_symlink(link));
   EXPECT_EQ(ReadFile(path), "[Form]\r\nTop=3\r\n");
 
+  // A link whose target is missing, named relative to the link's folder or by a full path,
+  // and through a second link: the write creates the target and the links stay links.
+  TestFolder elsewhere;
+  const struct {
+    std::string link, target, named;
+  } dangling[] = {
+      {folder / "relative.INI", folder / "made.INI", "made.INI"},
+      {folder / "absolute.INI", elsewhere / "made.INI", elsewhere / "made.INI"},
+      {folder / "chain.INI", elsewhere / "chained.INI", "chain2.INI"},
+  };
+  ASSERT_EQ(::symlink((elsewhere / "chained.INI").c_str(), (folder / "chain2.INI").c_str()), 0);
+  for (const auto& d : dangling) {
+    SCOPED_TRACE(d.link);
+    ASSERT_EQ(::symlink(d.named.c_str(), d.link.c_str()), 0);
+    TIniFile(d.link).WriteInteger("Form", "Top", 4);
+    EXPECT_TRUE(std::filesystem::is_symlink(d.link));
+    EXPECT_EQ(ReadFile(d.target), "[Form]\r\nTop=4\r\n");
+    EXPECT_EQ(TIniFile(d.link).ReadInteger("Form", "Top", 0), 4);
+  }
+
   const std::string fresh = folder / "fresh.INI";
   mode_t old = ::umask(027);
   TIniFile(fresh).WriteInteger("Form", "Top", 3);

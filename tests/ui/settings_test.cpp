@@ -176,8 +176,20 @@ class SettingsTest : public QObject {
         << "[Form]\r\nalign=7\r\n" + freeAt
         << QStringList{"ComboBoxWstate=-1", "bounds=0,0,1024,129", "written align=-1"};
     QTest::newRow("hexadecimal height")
-        << Lines({"[Form]", "align=2", "Left=10", "Top=20", "Width=500", "Height=0x10"})
-        << QStringList{"bounds=10,20,500,16"};
+        << Lines({"[Form]", "align=2", "Left=10", "Top=20", "Width=500", "Height=0x90"})
+        << QStringList{"bounds=10,20,500,144"};
+    QTest::newRow("huge bounds: the work area at most")
+        << Lines({"[Form]", "align=2", "Width=2147483647", "Height=2147483647"})
+        << QStringList{"bounds=0,0,1024,768", "written Width=1024", "written Height=768"};
+    QTest::newRow("huge bounds docked: the work area's height at most")
+        << Lines({"[Form]", "Left=100", "Width=100000", "Height=100000"})
+        << QStringList{"bounds=0,0,1024,768"};
+    QTest::newRow("a free window off every screen comes onto the screen")
+        << Lines({"[Form]", "align=2", "Left=-5000", "Top=-5000", "Width=600", "Height=129"})
+        << QStringList{"bounds=0,0,600,129", "written Left=0", "written Top=0"};
+    QTest::newRow("off the screen to the lower right: moved in whole")
+        << Lines({"[Form]", "align=2", "Left=3000", "Top=2000", "Width=600", "Height=129"})
+        << QStringList{"bounds=424,639,600,129"};
     QTest::newRow("rounding on with 3 places")
         << Lines({"[Form]", "use_round=1", "round to=3"})
         << QStringList{"rounding=on 3 bold", "RoundFormat=0.###", "written use_round=1",

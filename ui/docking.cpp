@@ -14,6 +14,7 @@
 // down to it is moved into it), and a free window that lies entirely off every screen is
 // moved onto the nearest one.
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMoveEvent>
 #include <QScreen>
@@ -160,6 +161,8 @@ void TMainForm::SetFormStyle(int style) {
   const bool onTop = wanted == fsStayOnTop;
   if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop) return;
   const bool shown = isVisible();
+  const bool active = isActiveWindow();
+  QWidget* const focus = focusWidget();
   const QRect frame = BoundsRect();
   const Qt::WindowStates state = windowState();
   // Qt hides a window whose flags change (it makes a new native window): show it again in
@@ -169,6 +172,17 @@ void TMainForm::SetFormStyle(int style) {
     bounds_ = frame;
     setWindowState(state);
     show();
+    // The new native window gets the X focus from the window manager, but Qt sees no
+    // activation for it: it would count no window as active and no widget as focused, draw
+    // no focus frame, tell screen readers nothing, and still hand the keys to the widget it
+    // remembers (Tab, Tab, Space would press the exit button unseen). So an active window is
+    // made active again for Qt, with the focus where the user left it; asking the window
+    // manager alone (activateWindow) leaves Qt as it was.
+    if (active) {
+      QApplication::setActiveWindow(this);
+      activateWindow();
+      if (focus && focus->isVisible()) focus->setFocus(Qt::ActiveWindowFocusReason);
+    }
   }
 }
 

@@ -12,7 +12,8 @@
 #   bash bench/monkey_load.sh [PROGRAM]        # default: build/dev/Tarvola
 #
 # Environment: RUNS (20), CPUS ("0,1", a taskset list), LOAD (2 per CPU in CPUS),
-# MONKEY_SEED (changes from run to run unless set), KEEP (a folder for the failed runs' output).
+# SEED_BASE (1100: run n uses the monkey's seed SEED_BASE + n, so every run sends other events),
+# KEEP (a folder for the failed runs' output).
 # Prints one line per run and then "failures: F of N runs".
 set -euo pipefail
 
@@ -43,7 +44,7 @@ for run in $(seq "$runs"); do
   log=$(mktemp)
   start=$SECONDS
   status=0
-  MONKEY_SEED=${MONKEY_SEED:-$((1100 + run))} taskset -c "$cpus" \
+  MONKEY_SEED=$((${SEED_BASE:-1100} + run)) taskset -c "$cpus" \
     bash "$here/../tests/e2e/monkey_test.sh" "$program" >"$log" 2>&1 || status=$?
   if [ "$status" -eq 0 ]; then
     echo "run $run: passed ($((SECONDS - start)) s)"

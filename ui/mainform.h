@@ -229,7 +229,8 @@ class TMainForm : public QWidget {
   // 0 or 3; changing it on a shown window keeps it shown where it was.
   int FormStyle() const { return formStyle_; }
   void SetFormStyle(int style);
-  // The window's bounds: its frame, title bar and borders included, in screen pixels.
+  // The window's bounds: its frame, title bar and borders included, in screen pixels. Any
+  // values are taken; placing the window brings them onto the screen (OnScreen).
   QRect BoundsRect() const;
   void SetBounds(int left, int top, int width, int height);
   int Left() const { return BoundsRect().left(); }
@@ -319,6 +320,8 @@ class TMainForm : public QWidget {
   void ApplyDocking();
   // No frame while hidden; nothing while it is not known (ui/windowframe.h).
   std::optional<QMargins> FrameMargins() const;
+  QSize MinimumFrameSize() const;
+  QRect OnScreen(const QRect& frame) const;
   // A move or resize the window did not make itself: the user's, to keep, or the window
   // manager's framing, to place the window again for.
   void FollowMoveOrResize();

@@ -1,6 +1,66 @@
 #include "settings/settings_path.h"
 
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "settings/file_replace.h"
+
 namespace tarvola {
+
+namespace {
+
+bool Exists(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0;
+}
+
+// Whether this process may write there, judged by its effective ids as the save will be; a
+// read-only mount counts as not writable.
+bool Writable(const std::string& path) {
+  return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  return folder.empty() ? "." : folder;
+}
+
+// The folder of the program's own files inside a user's configuration folder.
+constexpr const char* kConfigFolderName = "Tarvola";
+
+bool IsAbsolute(const char* path) { return path != nullptr && path[0] == '/'; }
+
+// Writes the starting point's bytes under a temporary name and links it in place only when no
+// file has appeared there meanwhile (another copy of the program saving first), so the copy is
+// never seen half-written and never replaces a file.
+void CopyIfAbsent(const std::string& from, const std::string& to) {
+  const std::string bytes = ReadWholeFile(from);
+  if (bytes.empty()) return;  // nothing to start from: the save makes a new file
+  std::string temporary = to + ".XXXXXX";
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0) return;
+  // mkstemp makes the file for its owner alone; a settings file gets the usual mode.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::fchmod(fd, 0666 & ~mask);
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+    if (n <= 0) break;
+    written += static_cast<std::size_t>(n);
+  }
+  const bool complete = written == bytes.size() && ::fsync(fd) == 0;
+  ::close(fd);
+  if (complete) ::link(temporary.c_str(), to.c_str());
+  ::unlink(temporary.c_str());
+}
+
+}  // namespace
 
 std::string ChangeFileExt(std::string_view path, std::string_view extension) {
 #ifdef _WIN32
@@ -18,6 +78,37 @@ std::string ChangeFileExt(std::string_view path, std::string_view extension) {
 
 std::string SettingsPathFor(std::string_view executablePath) {
   return ChangeFileExt(executablePath, ".INI");
+}
+
+SettingsLocation LocateSettings(const std::string& besideFile, const std::string& configHome) {
+  const bool besideExists = Exists(besideFile);
+  const bool usable = besideExists ? Writable(besideFile) : Writable(FolderOf(besideFile));
+  if (usable || configHome.empty()) return {besideFile, {}};
+  const std::string name = std::filesystem::path(besideFile).filename().string();
+  return {configHome + "/" + kConfigFolderName + "/" + name, besideExists ? besideFile : std::string()};
+}
+
+std::string UserConfigHome() {
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  if (IsAbsolute(xdg)) return xdg;
+  const char* home = std::getenv("HOME");
+  if (!IsAbsolute(home)) {
+    const passwd* account = ::getpwuid(::geteuid());
+    home = account != nullptr ? account->pw_dir : nullptr;
+  }
+  return IsAbsolute(home) ? std::string(home) + "/.config" : std::string();
+}
+
+std::string FileToRead(const SettingsLocation& location) {
+  if (location.startingPoint.empty() || Exists(location.file)) return location.file;
+  return location.startingPoint;
+}
+
+void PrepareForSaving(const SettingsLocation& location) {
+  if (Exists(location.file)) return;
+  std::error_code ignored;
+  std::filesystem::create_directories(FolderOf(location.file), ignored);
+  if (!location.startingPoint.empty()) CopyIfAbsent(location.startingPoint, location.file);
 }
 
 }  // namespace tarvola

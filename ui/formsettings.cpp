@@ -1,4 +1,5 @@
-// The window's settings: read from Tarvola.INI beside the executable as the first step of
+// The window's settings: read from Tarvola.INI (beside the executable, or the user's own copy
+// where that folder is protected: settings/settings_path.h) as the first step of
 // FormCreate, written back when the window closes (ui/settings_adapter.h maps the keys).
 //
 // An error while writing ("Unable to write to /opt/t/Tarvola.INI") leaves FormClose to the
@@ -18,7 +19,7 @@ void TMainForm::LoadSettings() {
 
 void TMainForm::FormClose(QObject*, TCloseAction&) {
   FormSettings window(*this);
-  SaveSettings(window, SettingsFilePath());
+  SaveSettings(window, SettingsFileForSaving());
 }
 
 }  // namespace tarvola

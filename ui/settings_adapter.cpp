@@ -15,11 +15,23 @@ std::string& ChosenSettingsPath() {
   return path;
 }
 
+SettingsLocation CurrentSettingsLocation() {
+  return LocateSettings(SettingsPathFor(QCoreApplication::applicationFilePath().toStdString()),
+                        UserConfigHome());
+}
+
 }  // namespace
 
 std::string SettingsFilePath() {
   if (!ChosenSettingsPath().empty()) return ChosenSettingsPath();
-  return SettingsPathFor(QCoreApplication::applicationFilePath().toStdString());
+  return FileToRead(CurrentSettingsLocation());
+}
+
+std::string SettingsFileForSaving() {
+  if (!ChosenSettingsPath().empty()) return ChosenSettingsPath();
+  const SettingsLocation location = CurrentSettingsLocation();
+  PrepareForSaving(location);
+  return location.file;
 }
 
 void SetSettingsFilePath(std::string path) { ChosenSettingsPath() = std::move(path); }

@@ -4,7 +4,7 @@
 //
 //   FormSettings window(*MainForm);
 //   LoadSettings(window, SettingsFilePath());   // the first step of FormCreate
-//   SaveSettings(window, SettingsFilePath());   // FormClose
+//   SaveSettings(window, SettingsFileForSaving());   // FormClose
 //
 // What each key becomes in the window:
 //   "WState"  the Qt window state: 1 minimised, 2 maximised, 0 neither; the event loop shows
@@ -69,9 +69,13 @@ class FormSettings final : public SettingsWindow {
   TMainForm& form_;
 };
 
-// Tarvola.INI beside the running executable ("/opt/t/Tarvola" -> "/opt/t/Tarvola.INI"),
-// unless SetSettingsFilePath chose another file.
+// The file the load reads: Tarvola.INI beside the running executable ("/opt/t/Tarvola" ->
+// "/opt/t/Tarvola.INI") or, where that cannot be written, the user's own copy
+// (settings/settings_path.h), unless SetSettingsFilePath chose another file.
 std::string SettingsFilePath();
+// The file the save writes, the same choice made afresh; a user's first save creates the
+// user's copy, starting from a read-only file beside the executable.
+std::string SettingsFileForSaving();
 // Points the window's settings at another file, so that a test window never reads or
 // writes the file beside its test program; an empty path goes back to the usual place.
 void SetSettingsFilePath(std::string path);

@@ -56,7 +56,8 @@ void CopyIfAbsent(const std::string& from, const std::string& to) {
   }
   const bool complete = written == bytes.size() && ::fsync(fd) == 0;
   ::close(fd);
-  if (complete) ::link(temporary.c_str(), to.c_str());
+  // A file that another copy of the program made meanwhile stays: the link then fails.
+  [[maybe_unused]] const int linked = complete ? ::link(temporary.c_str(), to.c_str()) : -1;
   ::unlink(temporary.c_str());
 }
 
@@ -85,7 +86,8 @@ SettingsLocation LocateSettings(const std::string& besideFile, const std::string
   const bool usable = besideExists ? Writable(besideFile) : Writable(FolderOf(besideFile));
   if (usable || configHome.empty()) return {besideFile, {}};
   const std::string name = std::filesystem::path(besideFile).filename().string();
-  return {configHome + "/" + kConfigFolderName + "/" + name, besideExists ? besideFile : std::string()};
+  return {configHome + "/" + kConfigFolderName + "/" + name,
+          besideExists ? besideFile : std::string()};
 }
 
 std::string UserConfigHome() {

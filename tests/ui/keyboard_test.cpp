@@ -4,9 +4,11 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "form_fixture.h"
+#include "ui/whatsnew.h"
 
 using namespace tarvola;
 using namespace tarvola::testing;
@@ -15,14 +17,19 @@ class KeyboardTest : public QObject {
   Q_OBJECT
  private:
   std::unique_ptr<FormFixture> fixture_;
+  std::unique_ptr<TWhats_new> help_;
   TMainForm& form() { return fixture_->Form(); }
 
  private slots:
   void init() {
     fixture_ = std::make_unique<FormFixture>();
+    help_ = std::make_unique<TWhats_new>(&form());
     fixture_->ShowActive();
   }
-  void cleanup() { fixture_.reset(); }
+  void cleanup() {
+    help_.reset();
+    fixture_.reset();
+  }
 
   // Pages by their place in the tabs: 0 the angles page ... 8 the options page.
   void pageKeys_data() {
@@ -63,6 +70,66 @@ class KeyboardTest : public QObject {
     QTRY_COMPARE(QApplication::focusWidget(), target);
     QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(form().PageControl1->ActivePageIndex(), to);
+  }
+
+  // F1 opens the help dialog whatever page shows and wherever the focus is; the two speed
+  // buttons of the options page still never take the focus.
+  void helpKey_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("angles page, degrees field") << 0 << "Edit_d";
+    QTest::newRow("speed page, a list") << 4 << "SpeedBox1_1";
+    QTest::newRow("options page, docking list") << 8 << "ComboBoxWstate";
+    QTest::newRow("exit button beside the pages") << 6 << "BitBtn1";
+  }
+  void helpKey() {
+    QFETCH(int, page);
+    QFETCH(QString, focus);
+    QVERIFY(Whats_new);
+    form().PageControl1->SetActivePageIndex(page);
+    auto* target = form().findChild<QWidget*>(focus);
+    QVERIFY(target);
+    target->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+      shown = QApplication::activeModalWidget() == Whats_new;
+      if (shown) Whats_new->BitBtn1->click();
+    });
+    QTest::keyClick(target, Qt::Key_F1);
+    QVERIFY2(shown, "F1 did not open the help dialog");
+    QVERIFY(!Whats_new->isVisible());
+    QCOMPARE(form().SpeedButtonHelp->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(form().SpeedButtonColor->focusPolicy(), Qt::NoFocus);
+  }
+
+  // A screen reader hears the rounding button as a toggle, pressed exactly while rounding is
+  // on, whether a click, the keyboard or the settings switched it.
+  void roundingButtonIsAToggle() {
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(form().BitBtn2);
+    QVERIFY(button);
+    QVERIFY(button->state().checkable);
+    QVERIFY(!button->state().checked);
+    QTest::mouseClick(form().BitBtn2, Qt::LeftButton);
+    QVERIFY(form().Okrugl_do->Visible());
+    QVERIFY(button->state().checked);
+    form().BitBtn2->setFocus();
+    QTest::keyClick(form().BitBtn2, Qt::Key_Space);
+    QVERIFY(!form().Okrugl_do->Visible());
+    QVERIFY(!button->state().checked);
+  }
+  void roundingRestoredOnIsPressed() {
+    cleanup();
+    fixture_ = std::make_unique<FormFixture>(QByteArray("[Form]\r\nuse_round=1\r\n"));
+    QVERIFY(form().Okrugl_do->Visible());
+    QVERIFY(QAccessible::queryAccessibleInterface(form().BitBtn2)->state().checked);
+  }
+
+  void aboutPictureHasAName() {
+    help_->EnsureBuilt();
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(Whats_new->Image1);
+    QVERIFY(picture);
+    QCOMPARE(picture->text(QAccessible::Name), QString::fromUtf8("Значок программы Tarvola"));
   }
 };
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 
@@ -56,8 +57,11 @@ void CopyIfAbsent(const std::string& from, const std::string& to) {
   }
   const bool complete = written == bytes.size() && ::fsync(fd) == 0;
   ::close(fd);
-  // A file that another copy of the program made meanwhile stays: the link then fails.
-  [[maybe_unused]] const int linked = complete ? ::link(temporary.c_str(), to.c_str()) : -1;
+  // A file that another copy of the program made meanwhile stays: the link then fails. A
+  // folder that holds no links (a FAT stick) takes the copy by renaming instead.
+  if (complete && ::link(temporary.c_str(), to.c_str()) != 0 && errno != EEXIST && !Exists(to) &&
+      ::rename(temporary.c_str(), to.c_str()) == 0)
+    return;
   ::unlink(temporary.c_str());
 }
 

@@ -22,7 +22,8 @@ namespace tarvola {
 namespace {
 
 // The button shows the state twice: its caption bold alone (or no style at all) for the eye,
-// and pressed, as a toggle button, for the accessibility layer and a screen reader.
+// and held down, as a toggle button, for the accessibility layer: Qt reports a checkable button
+// with its checked state, so a screen reader says whether rounding is on.
 void ShowRoundingState(TBitBtn* button, bool on) {
   QFont font = button->font();
   font.setBold(on);

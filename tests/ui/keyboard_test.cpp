@@ -103,8 +103,9 @@ class KeyboardTest : public QObject {
     QCOMPARE(form().SpeedButtonColor->focusPolicy(), Qt::NoFocus);
   }
 
-  // A screen reader hears the rounding button as a toggle, pressed exactly while rounding is
-  // on, whether a click, the keyboard or the settings switched it.
+  // A screen reader hears the rounding button as a toggle, checked exactly while rounding is
+  // on, whether a click, the keyboard or the settings switched it (the AT-SPI bridge passes
+  // the checkable and checked states on).
   void roundingButtonIsAToggle() {
     QAccessibleInterface* button = QAccessible::queryAccessibleInterface(form().BitBtn2);
     QVERIFY(button);

@@ -37,12 +37,9 @@ void ShowRoundingState(TBitBtn* button, bool on) {
 }  // namespace
 
 void TMainForm::BuildRoundingControls() {
-  BitBtn2 = new QPushButton(QString::fromUtf8("Округлить до:"), this);
-  BitBtn2->setObjectName("BitBtn2");
-  Place(BitBtn2, 590, 30, 101, 26);
+  BitBtn2 = MakeButton(this, "BitBtn2", "Округлить до:", 590, 30, 101, 26, "Округлить до");
   BitBtn2->setFont(DesignFont("Small Fonts", 12));
-  BitBtn2->setAccessibleName(QString::fromUtf8("Округлить до"));
-  BitBtn2->setCheckable(true);  // a toggle button, pressed while rounding is on
+  BitBtn2->setCheckable(true);  // a toggle button, held down while rounding is on
 
   Okrugl_do = new TSpinEdit(this);
   Okrugl_do->setObjectName("Okrugl_do");

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "settings/file_replace.h"
 
@@ -42,13 +43,14 @@ bool IsAbsolute(const char* path) { return path != nullptr && path[0] == '/'; }
 void CopyIfAbsent(const std::string& from, const std::string& to) {
   const std::string bytes = ReadWholeFile(from);
   if (bytes.empty()) return;  // nothing to start from: the save makes a new file
-  std::string temporary = to + ".XXXXXX";
-  const int fd = ::mkstemp(temporary.data());
+  // Named as the save's own temporary files are, so a copy killed part way is removed at the
+  // next start like theirs (RemoveStaleTemporaryFiles).
+  const std::filesystem::path target(to);
+  const std::string temporary = (target.parent_path() / ("." + target.filename().string() + "." +
+                                                         std::to_string(::getpid()) + "-0.tmp"))
+                                    .string();
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return;
-  // mkstemp makes the file for its owner alone; a settings file gets the usual mode.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(fd, 0666 & ~mask);
   std::size_t written = 0;
   while (written < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);

@@ -72,13 +72,24 @@ void SetActivePageName(TMainForm& form, const std::string& name) {
   }
 }
 
-}  // namespace
-
-std::string SettingsFileBesideExecutable() {
-  return SettingsPathFor(QCoreApplication::applicationFilePath().toStdString());
+SettingsLocation CurrentSettingsLocation() {
+  return LocateSettings(SettingsPathFor(QCoreApplication::applicationFilePath().toStdString()),
+                        UserConfigHome());
 }
 
-std::string SettingsFilePath() { return CurrentSeams().settingsPath(); }
+}  // namespace
+
+std::string LocatedSettingsFile() { return FileToRead(CurrentSettingsLocation()); }
+
+std::string LocatedSettingsFileForSaving() {
+  const SettingsLocation location = CurrentSettingsLocation();
+  PrepareForSaving(location);
+  return location.file;
+}
+
+std::string SettingsFilePath() { return CurrentSeams().settingsToRead(); }
+
+std::string SettingsFileForSaving() { return CurrentSeams().settingsToSave(); }
 
 WindowSettings CurrentSettings(const TMainForm& form) {
   WindowSettings current;
@@ -131,7 +142,7 @@ void TMainForm::LoadSettings() {
 }
 
 void TMainForm::FormClose(QObject*, TCloseAction&) {
-  WriteWindowSettings(SettingsFilePath(), CurrentSettings(*this));
+  WriteWindowSettings(SettingsFileForSaving(), CurrentSettings(*this));
 }
 
 }  // namespace tarvola

@@ -33,8 +33,10 @@ using ColorDialogRunner =
 // The real one: a QColorDialog parented to the owner, so a stay-on-top window never hides it.
 std::optional<QColor> RunColorDialog(const QColor& preselected, QWidget* owner);
 
-// Tarvola.INI beside the running executable: "/opt/t/Tarvola" -> "/opt/t/Tarvola.INI".
-std::string SettingsFileBesideExecutable();
+// Where the running program keeps its settings (ui/formsettings.h): the file it reads, and the
+// file it saves to, which may first create the user's own copy.
+std::string LocatedSettingsFile();
+std::string LocatedSettingsFileForSaving();
 
 // Hands an accessibility event to the platform bridge (which drops it unless a screen reader
 // listens).
@@ -47,8 +49,9 @@ struct Seams {
   std::unique_ptr<MessageBoxes> boxes = std::make_unique<QtMessageBoxes>();
   // The options page's colour dialog.
   ColorDialogRunner runColorDialog = RunColorDialog;
-  // The file the main window's settings are read from and written to.
-  std::function<std::string()> settingsPath = SettingsFileBesideExecutable;
+  // The file the main window's settings are read from, and the one they are saved to.
+  std::function<std::string()> settingsToRead = LocatedSettingsFile;
+  std::function<std::string()> settingsToSave = LocatedSettingsFileForSaving;
   // The user's regional settings, read when the window is made and whenever the system
   // announces a change.
   std::function<QLocale()> locale = [] { return QLocale::system(); };

@@ -48,7 +48,8 @@ class FormFixture {
     auto clock = std::make_unique<FixedClock>(clockStart.date(), clockStart.time());
     clock_ = clock.get();
     doubles.clock = std::move(clock);
-    doubles.settingsPath = [path = settingsPath_.toStdString()] { return path; };
+    doubles.settingsToRead = [path = settingsPath_.toStdString()] { return path; };
+    doubles.settingsToSave = doubles.settingsToRead;
     doubles.locale = [this] { return locale_; };
     Application->SwapSeams(std::move(doubles));
     form_ = std::make_unique<TMainForm>();

@@ -79,17 +79,6 @@ class AccessibilityTest : public QObject {
  private:
   std::unique_ptr<FormFixture> fixture_;
   TMainForm& form() { return fixture_->Form(); }
-
- private slots:
-  void init() { fixture_ = std::make_unique<FormFixture>(); }
-  void cleanup() {
-    if (recordedStrip) {
-      SetTabStripEventSink(nullptr);
-      recordedStrip = nullptr;
-    }
-    fixture_.reset();
-  }
-
   QAccessibleInterface* Strip() {
     return QAccessible::queryAccessibleInterface(form().PageControl1->TabStrip());
   }
@@ -99,6 +88,16 @@ class AccessibilityTest : public QObject {
     stripEvents.clear();
     recordedStrip = StripWidget();
     SetTabStripEventSink(&RecordStripEvent);
+  }
+
+ private slots:
+  void init() { fixture_ = std::make_unique<FormFixture>(); }
+  void cleanup() {
+    if (recordedStrip) {
+      SetTabStripEventSink(nullptr);
+      recordedStrip = nullptr;
+    }
+    fixture_.reset();
   }
 
   void EveryControlHasANameOfItsOwn() {

@@ -4,8 +4,11 @@
 // that leaves the handler ends it and goes to the application's error report; Qt never sees
 // an exception cross its event loop.
 //
-//   GuardedConnect(Length_is, &QLineEdit::textChanged, this, [this] { Length_isChange(this); });
+//   GuardedConnect(Length_is, &QLineEdit::textChanged, this, &TMainForm::Length_isChange);
 //   // "5" typed with an empty second list: the unit box, then "Floating point division by zero."
+//
+// A handler of the window is a member taking the sender, which it is given; anything else (a
+// test's probe, a step with more to say) connects a callable taking no arguments.
 //
 // A change that the program itself makes and that must raise a change event at once calls
 // the handler directly, in the same call stack, so its error travels up to this one guard.
@@ -37,6 +40,15 @@ QMetaObject::Connection GuardedConnect(Sender* sender, Signal signal, const QObj
                                        Handler handler) {
   return QObject::connect(sender, signal, context,
                           [handler = std::move(handler)]() { RunGuarded(handler); });
+}
+
+// Connects signal to a member handler of form, which receives the sender; form is also the
+// connection's context, so the connection ends with it.
+template <typename Sender, typename Signal, typename Form>
+QMetaObject::Connection GuardedConnect(Sender* sender, Signal signal, Form* form,
+                                       void (Form::*handler)(QObject*)) {
+  return GuardedConnect(sender, signal, form,
+                        [sender, form, handler] { (form->*handler)(sender); });
 }
 
 }  // namespace tarvola

@@ -1,26 +1,24 @@
 // Building the window: the helpers that turn a control's designed place, size and font into
-// the screen's pixels, the window itself, the controls outside the pages and the Tab order.
+// the screen's pixels, the window itself and its page control, the order in which the pages
+// (page_<name>.cpp) and the controls outside them are built and connected, and the Tab order.
 //
 // The layout is designed at 120 pixels per inch; everything is scaled by the screen's
 // logical density over that (0.8 on a 96-dpi screen). Fonts are given by their pixel
 // height and scaled the same way, so text keeps its proportion to the fields.
 
 #include <QAction>
-#include <QCheckBox>
 #include <QEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
-#include <QTimer>
 #include <cmath>
 
-#include "ui/colordialog.h"
 #include "ui/combobox.h"
 #include "ui/fonts.h"
 #include "ui/mainform.h"
 #include "ui/pagecontrol.h"
-#include "ui/spinedit.h"
 
 namespace tarvola {
 
@@ -137,6 +135,15 @@ TComboBox* TMainForm::MakeList(QWidget* page, const char* name, int left, int to
   return list;
 }
 
+TMenuItem* TMainForm::MakeMenuItem(const char* name, const char* text, Qt::Key shortcut) {
+  auto* item = new QAction(QString::fromUtf8(text), this);
+  item->setObjectName(QString::fromLatin1(name));
+  item->setShortcut(QKeySequence(shortcut));
+  item->setShortcutContext(Qt::WindowShortcut);
+  addAction(item);
+  return item;
+}
+
 void TMainForm::BuildLayout() {
   scale_ = logicalDpiY() / 120.0;
   setFont(DesignFont("MS Sans Serif", 13));
@@ -161,33 +168,22 @@ void TMainForm::BuildLayout() {
   TabSheet6 = new TTabSheet("TabSheet6", QString::fromUtf8("Опции"), PageControl1);
   PageControl1->SetActivePage(TabSheet1);
 
+  // Each page builds its own controls (page_<name>.cpp), with what serves only that page.
   BuildAnglesPage();
-  BuildConversionPages();
+  BuildLengthPage();
+  BuildAreaPage();
+  BuildMassPage();
+  BuildSpeedPage();
   BuildProportionPage();
   BuildDayPage();
   BuildRomanPage();
   BuildOptionsPage();
   BuildOutsideControls();
 
-  // The hidden menu: no menu bar, only the two items' shortcuts, wherever the focus is.
+  // The hidden menu: no menu bar, only its items' shortcuts (Esc, built with the exit button,
+  // and F2, built with the day page), wherever the focus is.
   MainMenu1 = new QObject(this);
   MainMenu1->setObjectName("MainMenu1");
-  N21 = new QAction(QString::fromUtf8("выход2"), this);
-  N21->setObjectName("N21");
-  N21->setShortcut(QKeySequence(Qt::Key_Escape));
-  N21->setShortcutContext(Qt::WindowShortcut);
-  addAction(N21);
-  timerstart1 = new QAction(QString::fromUtf8("timer start"), this);
-  timerstart1->setObjectName("timerstart1");
-  timerstart1->setShortcut(QKeySequence(Qt::Key_F2));
-  timerstart1->setShortcutContext(Qt::WindowShortcut);
-  addAction(timerstart1);
-
-  ColorDialogTr = new TColorDialog(this);
-  ColorDialogTr->setObjectName("ColorDialogTr");
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName("Timer1");
-  Timer1->setInterval(1000);
 
   FillUnitLists();
   SetTabOrder();
@@ -197,27 +193,30 @@ void TMainForm::BuildLayout() {
 
 void TMainForm::BuildOutsideControls() {
   // Children of the window in front of the pages, so they show on every page.
-  BitBtn2 = new QPushButton(QString::fromUtf8("Округлить до:"), this);
-  BitBtn2->setObjectName("BitBtn2");
-  Place(BitBtn2, 590, 30, 101, 26);
-  BitBtn2->setFont(DesignFont("Small Fonts", 12));
-  BitBtn2->setAccessibleName(QString::fromUtf8("Округлить до"));
-
-  Okrugl_do = new TSpinEdit(this);
-  Okrugl_do->setObjectName("Okrugl_do");
-  Place(Okrugl_do, 700, 30, 46, 26);
-  Okrugl_do->setAccessibleName(QString::fromUtf8("Число знаков после запятой"));
-  Okrugl_do->hide();
-
-  BitBtn1 = new QPushButton(QString::fromUtf8("Выход (Esc)"), this);
-  BitBtn1->setObjectName("BitBtn1");
-  Place(BitBtn1, 590, 60, 156, 31);
-  BitBtn1->setAccessibleName(QString::fromUtf8("Выход"));
-
+  BuildRoundingControls();
+  BuildExitControls();
   for (QWidget* w : {static_cast<QWidget*>(BitBtn2), static_cast<QWidget*>(Okrugl_do),
                      static_cast<QWidget*>(BitBtn1)}) {
     w->raise();
   }
+}
+
+// Every event of the window reaches its handler through the guard (ui/guard.h), so an error
+// that leaves a handler is reported and never crosses Qt's event loop. Unit lists raise their
+// Change() only for what the user does; input fields follow every change of their text.
+// Connected once everything is built and the unit lists are filled.
+void TMainForm::ConnectHandlers() {
+  ConnectLengthPage();
+  ConnectAreaPage();
+  ConnectMassPage();
+  ConnectSpeedPage();
+  ConnectAnglesPage();
+  ConnectProportionPage();
+  ConnectRomanPage();
+  ConnectRoundingControls();
+  ConnectDayPage();
+  ConnectOptionsPage();
+  ConnectExitControls();
 }
 
 void TMainForm::SetTabOrder() {

@@ -1,7 +1,9 @@
 #include "ui/mainform.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QPushButton>
 #include <QTimer>
 
 #include "ui/guard.h"
@@ -43,6 +45,22 @@ void TMainForm::FormCreate(QObject*) {
   LoadSettings();
   FillDateLine();
   StartDayClock();
+}
+
+// The exit button beside the pages and Esc, an item of the hidden menu that acts only by its
+// shortcut, wherever the focus is.
+void TMainForm::BuildExitControls() {
+  BitBtn1 = new QPushButton(QString::fromUtf8("Выход (Esc)"), this);
+  BitBtn1->setObjectName("BitBtn1");
+  Place(BitBtn1, 590, 60, 156, 31);
+  BitBtn1->setAccessibleName(QString::fromUtf8("Выход"));
+
+  N21 = MakeMenuItem("N21", "выход2", Qt::Key_Escape);
+}
+
+void TMainForm::ConnectExitControls() {
+  GuardedConnect(BitBtn1, &QPushButton::clicked, this, &TMainForm::BitBtn1Click);
+  GuardedConnect(N21, &QAction::triggered, this, &TMainForm::N21Click);
 }
 
 void TMainForm::BitBtn1Click(QObject*) { close(); }

@@ -8,10 +8,14 @@
 //
 //   MainForm->Length_is->setText("5");   // km in m: Length_res->text() == "5000"
 //
-// The sources are split by page: page_conversion.cpp (length, area, mass, speed),
-// page_angles.cpp, page_proportion.cpp, page_roman.cpp, page_day.cpp, page_options.cpp,
-// rounding.cpp, formsettings.cpp (loading and saving the settings), docking.cpp (Align,
-// FormStyle, bounds, colour), layout*.cpp (building the controls), wiring.cpp (events).
+// The sources are split by page: each page_<name>.cpp (angles, length, area, mass, speed,
+// proportion, day, roman, options) builds its page, connects its controls to their handlers
+// and holds the handlers. unitlists.cpp holds what the four conversion pages share (their
+// lists and unit lookups), rounding.cpp the rounding controls beside the pages, mainform.cpp
+// the window's life and the exit button; layout.cpp holds the shared helpers that build a
+// control and the order in which everything is built and connected; formsettings.cpp loads
+// and saves the settings, docking.cpp and windowcolor.cpp keep Align, FormStyle, the bounds
+// and the colour.
 
 #include <QAction>
 #include <QCheckBox>
@@ -24,6 +28,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/colour.h"
@@ -138,31 +143,40 @@ class TMainForm : public QWidget {
   std::string RoundFormat;  // "" or "0." and 0..17 "#"
   std::string RomanText;
 
-  // Handlers: length, area, mass and speed pages (page_conversion.cpp).
+  // Each page's file (page_<name>.cpp) holds its building, its connections, its recompute
+  // and its handlers.
+  // Length (page_length.cpp).
   void Length_isChange(QObject* Sender);
   void Length_Box1Change(QObject* Sender);
   void Length_Box2Change(QObject* Sender);
+  void RecalcLength();
+  // Area (page_area.cpp): one handler for the field and both lists.
   void Square_isChange(QObject* Sender);
+  void RecalcArea();
+  // Mass (page_mass.cpp).
   void Mass_isChange(QObject* Sender);
   void MassBox_1Change(QObject* Sender);
   void MassBox_2Change(QObject* Sender);
+  void RecalcMass();
+  // Speed (page_speed.cpp).
   void Speed_isChange(QObject* Sender);
   void SpeedBox1_1Change(QObject* Sender);
   void SpeedBox1_2Change(QObject* Sender);
   void SpeedBox2_1Change(QObject* Sender);
   void SpeedBox2_2Change(QObject* Sender);
-  // Rounding (rounding.cpp).
-  void BitBtn2Click(QObject* Sender);
-  void Okrugl_doChange(QObject* Sender);
+  void RecalcSpeed();
   // Angles (page_angles.cpp).
   void Edit_dChange(QObject* Sender);
   void Edit_mChange(QObject* Sender);
   void Edit_sChange(QObject* Sender);
   void Edit_radChange(QObject* Sender);
+  void RecalcDmsToRad();
+  void RecalcRadToDms();
   // Proportion (page_proportion.cpp).
   void P1Change(QObject* Sender);
   void P2Change(QObject* Sender);
   void P3Change(QObject* Sender);
+  void RecalcProportion();
   // Roman numerals (page_roman.cpp).
   void Edit_arabChange(QObject* Sender);
   void Edit_rim_isChange(QObject* Sender);
@@ -175,6 +189,10 @@ class TMainForm : public QWidget {
   void Check_topClick(QObject* Sender);
   void SpeedButtonColorClick(QObject* Sender);
   void SpeedButtonHelpClick(QObject* Sender);
+  // Rounding (rounding.cpp): RecalcAll recomputes every page that formats with RoundFormat.
+  void BitBtn2Click(QObject* Sender);
+  void Okrugl_doChange(QObject* Sender);
+  void RecalcAll();
   // Creation and closing (mainform.cpp, formsettings.cpp).
   void FormCreate(QObject* Sender);
   void FormClose(QObject* Sender, TCloseAction& Action);
@@ -182,18 +200,9 @@ class TMainForm : public QWidget {
   void BitBtn1Click(QObject* Sender);
   void N21Click(QObject* Sender);
 
-  // Recomputes of the pages.
-  void RecalcLength();
-  void RecalcArea();
-  void RecalcMass();
-  void RecalcSpeed();
-  void RecalcDmsToRad();
-  void RecalcRadToDms();
-  void RecalcProportion();
-  void RecalcAll();
-
-  // The unit lookups: the factor of the list's selection, or the unit box and then 0.
-  // ListKind: 1 length lists, 2 speed distance lists, 3 area lists.
+  // The unit lookups of the four conversion pages (unitlists.cpp): the factor of the list's
+  // selection, or the unit box and then 0. ListKind: 1 length lists, 2 speed distance lists,
+  // 3 area lists.
   double LinearFactor(int BoxSide, int ListKind);
   double MassFactor(int BoxSide);
   double TimeFactor(int BoxSide);
@@ -254,15 +263,10 @@ class TMainForm : public QWidget {
   void moveEvent(QMoveEvent* event) override;
 
  private:
-  // layout.cpp, layout_pages.cpp
+  // layout.cpp: the building order, the shared helpers and the Tab order
   void BuildLayout();
-  void BuildAnglesPage();
-  void BuildConversionPages();
-  void BuildProportionPage();
-  void BuildDayPage();
-  void BuildRomanPage();
-  void BuildOptionsPage();
   void BuildOutsideControls();
+  void ConnectHandlers();
   void SetTabOrder();
   int Scaled(int designPixels) const;
   void Place(QWidget* widget, int left, int top, int width, int height) const;
@@ -275,10 +279,35 @@ class TMainForm : public QWidget {
                     const QString& text, const QFont& font);
   TComboBox* MakeList(QWidget* page, const char* name, int left, int top, int width, int height,
                       const QFont& font, const char* accessibleName, const char* description);
-  // page_conversion.cpp
+  // An item of the hidden menu: no menu shows it, its shortcut acts wherever the focus is.
+  TMenuItem* MakeMenuItem(const char* name, const char* text, Qt::Key shortcut);
+  // Each page's own file, and rounding.cpp, mainform.cpp for the controls beside the pages
+  void BuildAnglesPage();
+  void ConnectAnglesPage();
+  void BuildLengthPage();
+  void ConnectLengthPage();
+  void BuildAreaPage();
+  void ConnectAreaPage();
+  void BuildMassPage();
+  void ConnectMassPage();
+  void BuildSpeedPage();
+  void ConnectSpeedPage();
+  void BuildProportionPage();
+  void ConnectProportionPage();
+  void BuildDayPage();
+  void ConnectDayPage();
+  void BuildRomanPage();
+  void ConnectRomanPage();
+  void BuildOptionsPage();
+  void ConnectOptionsPage();
+  void BuildRoundingControls();
+  void ConnectRoundingControls();
+  void BuildExitControls();
+  void ConnectExitControls();
+  // unitlists.cpp: the lists' items, and a conversion page's result in RoundFormat (an empty
+  // field for an empty input)
   void FillUnitLists();
-  // wiring.cpp
-  void ConnectHandlers();
+  void WriteResult(TEdit* field, const std::optional<double>& result);
   // docking.cpp
   void PlaceFrame(const QRect& frame);
   void ApplyDocking();

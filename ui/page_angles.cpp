@@ -1,13 +1,16 @@
 // The angles page: degrees, minutes and seconds to radians (upper row) and back (lower row).
-// The arithmetic and the order of the steps are in core/angles.h; here the window reads its
-// fields, makes the minutes and seconds checks and writes the results.
+// The arithmetic and the order of the steps are in core/angles.h; here the window builds the
+// page, reads its fields, makes the minutes and seconds checks and writes the results.
 
+#include <QLineEdit>
 #include <QSignalBlocker>
+#include <QString>
 #include <string>
 
 #include "core/angles.h"
 #include "core/numtext.h"
 #include "ui/application.h"
+#include "ui/guard.h"
 #include "ui/mainform.h"
 
 namespace tarvola {
@@ -28,6 +31,31 @@ void ResetToZero(TMainForm* form, TEdit* field, void (TMainForm::*handler)(QObje
 }
 
 }  // namespace
+
+void TMainForm::BuildAnglesPage() {
+  QWidget* page = TabSheet1;
+  const QFont mark = DesignFont("MS Sans Serif", 30);
+  Edit_d = MakeEdit(page, "Edit_d", 8, 2, 93, 28, 17, "Углы: градусы");
+  Label1 = MakeLabel(page, "Label1", 102, -1, 10, 36, QString::fromUtf8("°"), mark);
+  Edit_m = MakeEdit(page, "Edit_m", 118, 2, 57, 28, 17, "Углы: минуты");
+  Label2 = MakeLabel(page, "Label2", 179, -6, 6, 36, QString::fromUtf8("'"), mark);
+  Edit_s = MakeEdit(page, "Edit_s", 190, 2, 49, 28, 17, "Углы: секунды");
+  Label3 = MakeLabel(page, "Label3", 243, -6, 11, 36, QString::fromUtf8("\""), mark);
+  Edit_rad_res =
+      MakeResult(page, "Edit_rad_res", 287, 2, 289, 28, 17, "Углы: результат в радианах");
+  Edit_rad = MakeEdit(page, "Edit_rad", 8, 35, 230, 28, 17, "Углы: радианы");
+  Label5 = MakeLabel(page, "Label5", 242, 43, 37, 20, QString::fromUtf8("рад."),
+                     DesignFont("MS Sans Serif", 17));
+  Edit_dms_res = MakeResult(page, "Edit_dms_res", 287, 35, 289, 28, 17,
+                            "Углы: результат в градусах, минутах и секундах");
+}
+
+void TMainForm::ConnectAnglesPage() {
+  GuardedConnect(Edit_d, &QLineEdit::textChanged, this, &TMainForm::Edit_dChange);
+  GuardedConnect(Edit_m, &QLineEdit::textChanged, this, &TMainForm::Edit_mChange);
+  GuardedConnect(Edit_s, &QLineEdit::textChanged, this, &TMainForm::Edit_sChange);
+  GuardedConnect(Edit_rad, &QLineEdit::textChanged, this, &TMainForm::Edit_radChange);
+}
 
 void TMainForm::RecalcDmsToRad() {
   const char separator = DecimalSeparator();

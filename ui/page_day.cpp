@@ -1,19 +1,34 @@
 // The day page: the date line written once at creation, the clock and the stopwatch, both
 // driven by the one-second Timer1 whatever page shows.
 
+#include <QAction>
 #include <QFontMetrics>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTimer>
 #include <algorithm>
 
 #include "core/daytext.h"
 #include "ui/clock.h"
+#include "ui/guard.h"
 #include "ui/mainform.h"
 #include "ui/timetext.h"
 
 namespace tarvola {
 
 namespace {
+
+const QColor kNavy(0, 0, 128);
+
+void SetTextColor(QWidget* widget, const QColor& color) {
+  QPalette p = widget->palette();
+  p.setColor(QPalette::WindowText, color);
+  p.setColor(QPalette::Text, color);
+  widget->setPalette(p);
+}
 
 // The width a line edit leaves for its text: inside the frame, less the edit's own margin of
 // two pixels a side and one for the cursor.
@@ -55,6 +70,51 @@ void WriteClock(QLineEdit* clock, const QFont& designFont, const QLocale& locale
 }
 
 }  // namespace
+
+void TMainForm::BuildDayPage() {
+  QWidget* page = TabSheet7;
+  LabelTr1 = MakeLabel(page, "LabelTr1", 5, 5, 85, 24, QString::fromUtf8("Сегодня:"),
+                       DesignFont("Arial", 20, false, true));
+  SetTextColor(LabelTr1, kNavy);
+  Edit_date = MakeEdit(page, "Edit_date", 95, 5, 166, 27, 17, "День: сегодня");
+  fontOnShow_.Set(Edit_date, DesignFont("Arial", 17, true));
+  Edit_date->setPalette([&] {
+    QPalette p = Edit_date->palette();
+    p.setBrush(QPalette::Base, Qt::transparent);
+    return p;
+  }());
+  EditTr_time = MakeResult(page, "EditTr_time", 275, 10, 156, 51, 40, "День: часы");
+  EditTr_time->setFont(DesignFont("MS Serif", 40));
+  SetTextColor(EditTr_time, kNavy);
+  EditTr_time->setText(QString::fromUtf8("88:88:88"));
+  Button2 = new QPushButton(QString::fromUtf8("Старт(F2)"), page);
+  Button2->setObjectName("Button2");
+  Place(Button2, 465, 5, 91, 26);
+  Button2->setAccessibleName(QString::fromUtf8("День: старт секундомера"));
+  Edit_week = MakeEdit(page, "Edit_week", 5, 35, 256, 28, 17, "День: дата и день недели");
+  Edit_week->setPalette([&] {
+    QPalette p = Edit_week->palette();
+    p.setBrush(QPalette::Base, Qt::transparent);
+    return p;
+  }());
+  Timer = MakeResult(page, "Timer", 465, 35, 91, 26, 17, "День: секундомер");
+  fontOnShow_.Set(Timer, DesignFont("OCR A Extended", 17));
+  Timer->setText(QString::fromUtf8("0:00:00"));
+
+  // Not on the page: F2 starts the stopwatch wherever the focus is (an item of the hidden
+  // menu, acting only by its shortcut), and the one-second tick drives the clock and the
+  // stopwatch whatever page shows. The window starts the tick once it is built.
+  timerstart1 = MakeMenuItem("timerstart1", "timer start", Qt::Key_F2);
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName("Timer1");
+  Timer1->setInterval(1000);
+}
+
+void TMainForm::ConnectDayPage() {
+  GuardedConnect(Button2, &QPushButton::clicked, this, &TMainForm::Button2Click);
+  GuardedConnect(timerstart1, &QAction::triggered, this, &TMainForm::timerstart1Click);
+  GuardedConnect(Timer1, &QTimer::timeout, this, &TMainForm::Timer1Timer);
+}
 
 void TMainForm::FillDateLine() {
   // One reading of the date serves both fields, so they never tell two different days.

@@ -1,10 +1,56 @@
 // The options page: docking, staying on top, the window's colour and the help dialog. Each
 // choice takes effect at once.
 
+#include <QCheckBox>
+#include <QPushButton>
+#include <QString>
+
+#include "ui/colordialog.h"
+#include "ui/combobox.h"
+#include "ui/guard.h"
 #include "ui/mainform.h"
 #include "ui/whatsnew.h"
 
 namespace tarvola {
+
+void TMainForm::BuildOptionsPage() {
+  QWidget* page = TabSheet6;
+  SpeedButtonColor = new QPushButton(QString::fromUtf8("Цвет программы"), page);
+  SpeedButtonColor->setObjectName("SpeedButtonColor");
+  Place(SpeedButtonColor, 35, 5, 155, 26);
+  SpeedButtonColor->setFocusPolicy(Qt::NoFocus);
+  SpeedButtonColor->setAccessibleName(QString::fromUtf8("Опции: цвет программы"));
+  SpeedButtonHelp = new QPushButton(QString::fromUtf8("Справка"), page);
+  SpeedButtonHelp->setObjectName("SpeedButtonHelp");
+  Place(SpeedButtonHelp, 35, 35, 155, 26);
+  SpeedButtonHelp->setFocusPolicy(Qt::NoFocus);
+  SpeedButtonHelp->setAccessibleName(QString::fromUtf8("Опции: справка"));
+  LabelTr_1 = MakeLabel(page, "LabelTr_1", 260, 15, 36, 16, QString::fromUtf8("Окно:"), font());
+  ComboBoxWstate = MakeList(page, "ComboBoxWstate", 305, 10, 191, 24, font(), "Опции: окно",
+                            "Положение окна на экране");
+  ComboBoxWstate->addItems(
+      {QString::fromUtf8("Вверху"), QString::fromUtf8("Внизу"), QString::fromUtf8("Обычное")});
+  // The designed text, with no item selected until the settings choose one.
+  ComboBoxWstate->SetItemIndex(-1);
+  ComboBoxWstate->setEditText(QString::fromUtf8("ComboBoxWstate"));
+  LabelTr_1->setBuddy(ComboBoxWstate);  // "Окно:" labels the list for a screen reader
+  Check_top = new QCheckBox(QString::fromUtf8("Поверх остальных"), page);
+  Check_top->setObjectName("Check_top");
+  Place(Check_top, 305, 45, 176, 16);
+  Check_top->setChecked(true);
+  Check_top->setAccessibleName(QString::fromUtf8("Опции: поверх остальных"));
+  // Not on the page: the dialog the colour button runs.
+  ColorDialogTr = new TColorDialog(this);
+  ColorDialogTr->setObjectName("ColorDialogTr");
+}
+
+void TMainForm::ConnectOptionsPage() {
+  GuardedConnect(ComboBoxWstate, &TComboBox::Change, this, &TMainForm::ComboBoxWstateChange);
+  // The tick's handler runs on the user's click and on a change made by the program alike.
+  GuardedConnect(Check_top, &QCheckBox::toggled, this, &TMainForm::Check_topClick);
+  GuardedConnect(SpeedButtonColor, &QPushButton::clicked, this, &TMainForm::SpeedButtonColorClick);
+  GuardedConnect(SpeedButtonHelp, &QPushButton::clicked, this, &TMainForm::SpeedButtonHelpClick);
+}
 
 void TMainForm::ComboBoxWstateChange(QObject*) {
   // The item index is the docking: 0 along the top, 1 along the bottom, 2 free where the

@@ -10,9 +10,33 @@
 #include "core/numtext.h"
 #include "core/roman.h"
 #include "ui/application.h"
+#include "ui/charcase.h"
+#include "ui/guard.h"
 #include "ui/mainform.h"
 
 namespace tarvola {
+
+void TMainForm::BuildRomanPage() {
+  QWidget* page = TabSheet8;
+  const QFont window = font();
+  Edit_arab = MakeEdit(page, "Edit_arab", 10, 5, 86, 28, 17, "Римские: арабское число");
+  Label4 = MakeLabel(page, "Label4", 100, 15, 45, 16, QString::fromUtf8("араб. ="), window);
+  Edit_rim = MakeResult(page, "Edit_rim", 155, 5, 376, 28, 17, "Римские: римское число, результат");
+  Label6 = MakeLabel(page, "Label6", 535, 15, 31, 16, QString::fromUtf8("рим."), window);
+  Edit_rim_is =
+      MakeEdit(page, "Edit_rim_is", 10, 40, 311, 28, 17, "Римские: римское число до 10000");
+  SetUpperCase(Edit_rim_is);
+  Label7 =
+      MakeLabel(page, "Label7", 325, 50, 107, 16, QString::fromUtf8("рим. (до 10000) ="), window);
+  Edit_arab_res =
+      MakeResult(page, "Edit_arab_res", 450, 40, 81, 28, 17, "Римские: арабское число, результат");
+  Label8 = MakeLabel(page, "Label8", 535, 50, 35, 16, QString::fromUtf8("араб."), window);
+}
+
+void TMainForm::ConnectRomanPage() {
+  GuardedConnect(Edit_arab, &QLineEdit::textChanged, this, &TMainForm::Edit_arabChange);
+  GuardedConnect(Edit_rim_is, &QLineEdit::textChanged, this, &TMainForm::Edit_rim_isChange);
+}
 
 void TMainForm::Edit_arabChange(QObject*) {
   RomanText.clear();

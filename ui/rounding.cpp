@@ -1,5 +1,6 @@
 // The rounding control: the button that toggles rounding, the number of places, and the
-// refresh of every page that formats with RoundFormat.
+// refresh of every page that formats with RoundFormat. Both controls are children of the
+// window beside the pages, so they show on every page.
 //
 // Rounding is on exactly when Okrugl_do is shown, exactly when BitBtn2's caption is bold and
 // exactly when RoundFormat is not empty. Each handler sets the whole state first and only
@@ -7,10 +8,14 @@
 // later pages in the old style) finds the state already complete.
 
 #include <QFont>
+#include <QPushButton>
+#include <QString>
 #include <algorithm>
 #include <string>
 
+#include "ui/guard.h"
 #include "ui/mainform.h"
+#include "ui/spinedit.h"
 
 namespace tarvola {
 
@@ -27,6 +32,25 @@ void SetCaptionBold(TBitBtn* button, bool bold) {
 }
 
 }  // namespace
+
+void TMainForm::BuildRoundingControls() {
+  BitBtn2 = new QPushButton(QString::fromUtf8("Округлить до:"), this);
+  BitBtn2->setObjectName("BitBtn2");
+  Place(BitBtn2, 590, 30, 101, 26);
+  BitBtn2->setFont(DesignFont("Small Fonts", 12));
+  BitBtn2->setAccessibleName(QString::fromUtf8("Округлить до"));
+
+  Okrugl_do = new TSpinEdit(this);
+  Okrugl_do->setObjectName("Okrugl_do");
+  Place(Okrugl_do, 700, 30, 46, 26);
+  Okrugl_do->setAccessibleName(QString::fromUtf8("Число знаков после запятой"));
+  Okrugl_do->hide();
+}
+
+void TMainForm::ConnectRoundingControls() {
+  GuardedConnect(BitBtn2, &QPushButton::clicked, this, &TMainForm::BitBtn2Click);
+  GuardedConnect(Okrugl_do, &TSpinEdit::Change, this, &TMainForm::Okrugl_doChange);
+}
 
 void TMainForm::RecalcAll() {
   RecalcDmsToRad();

@@ -154,7 +154,7 @@ void TWhats_new::BuildControls() {
   setTabOrder(PageControl1->TabStrip(), RichEdit1);
   setTabOrder(RichEdit1, RichEdit2);
 
-  GuardedConnect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(BitBtn1); });
+  GuardedConnect(BitBtn1, &QPushButton::clicked, this, &TWhats_new::BitBtn1Click);
 }
 
 TWhats_new::~TWhats_new() {

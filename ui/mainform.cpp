@@ -70,6 +70,7 @@ void TMainForm::N21Click(QObject*) { close(); }
 void TMainForm::SetLocale(const QLocale& locale) {
   locale_ = locale;
   decimalSeparator_ = DecimalSeparatorOf(locale);
+  clockForm_.reset();  // the clock takes the new form at its next writing
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

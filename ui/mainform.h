@@ -32,6 +32,7 @@
 #include <string>
 
 #include "core/colour.h"
+#include "core/daytext.h"
 #include "ui/colordialog.h"
 #include "ui/combobox.h"
 #include "ui/pagecontrol.h"
@@ -213,6 +214,7 @@ class TMainForm : public QWidget {
   void LoadSettings();   // formsettings.cpp
   void FillDateLine();   // page_day.cpp
   void StartDayClock();  // page_day.cpp: the clock's first text, the stopwatch not started
+  void WriteClock();     // page_day.cpp: the time of day in the clock's field
 
   // The user's regional settings: the decimal separator every page reads and writes with,
   // re-read when the system announces a change; tests set their own through SetLocale.
@@ -335,6 +337,9 @@ class TMainForm : public QWidget {
   double scale_ = 1.0;
   char decimalSeparator_ = '.';
   QLocale locale_;
+  // The clock's long time form, its type already fitted to the field: made from the locale
+  // at the clock's first writing after a locale change, not at every tick (page_day.cpp).
+  std::optional<LongTimeForm> clockForm_;
   int align_ = alTop;
   int formStyle_ = fsStayOnTop;
   QRect bounds_;            // the frame's place while the window is hidden

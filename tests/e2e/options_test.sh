@@ -3,7 +3,8 @@
 # the windows) and once without one: docking along the top and the bottom of the screen and
 # freeing the window, frame included; switching stay-on-top off and on keeps the window shown
 # where it was; the help dialog comes up centred above the window that stays on top, Esc and
-# Alt+F4 leave it open and Enter closes it; an error box stands above that window too.
+# Alt+F4 leave it open and Enter closes it; an error box stands above that window too. Without
+# openbox only the run without a window manager happens, and the test ends as skipped.
 #   bash tests/e2e/options_test.sh path/to/Tarvola        (TARVOLA_SCREENSHOT_DIR=dir keeps
 #                                                         pictures of the options page and of
 #                                                         the three help pages)
@@ -65,9 +66,15 @@ docking_and_style() {
   focus_window
 }
 
-# ---- Under openbox.
+# ---- Without a window manager: no frames, the same places.
 start_xvfb
-start_openbox || fail "openbox is not installed"
+start_tarvola "$work/bare"
+docking_and_style bare
+close_and_wait Escape
+
+# ---- Under openbox, in a server of its own.
+start_xvfb
+start_openbox || skip "openbox is not installed: only the run without a window manager ran"
 start_tarvola "$work/openbox"
 docking_and_style openbox
 main=$win
@@ -129,12 +136,6 @@ focus_window "$box"
 xdotool key --clearmodifiers Return
 expect_unmapped "$box" "Enter did not close the error box"
 focus_window "$main"
-close_and_wait Escape
-
-# ---- Without a window manager: no frames, the same places.
-start_xvfb
-start_tarvola "$work/bare"
-docking_and_style bare
 close_and_wait Escape
 
 echo "PASS"

@@ -70,8 +70,11 @@ struct Dms {
 
 // T = rad × 1296000 × (1/full turn), rounded; D = floor(round(T / 3600));
 // M = floor(round((T − round(D × 3600)) / 60)); S = round(T − round(D × 3600) − round(M × 60)).
+// Minutes and seconds are never negative: minutes that reach 60 carry one degree (and are 0),
+// and a negative seconds remainder is 0.
 // Raises EOverflow when T is beyond the double range.
 //   RadiansToDms(3.1415926535) == {180, 0, 0}
+//   RadiansToDms(-1E-20)       == {0, 0, 0}      (not {-1, 60, -2E-15})
 Dms RadiansToDms(double radians);
 
 // The lower row's text: FloatToStr(D), "° ", FloatToStr(M), "' ", FormatFloat(roundFormat, S),

@@ -1,23 +1,77 @@
+// Lowering goes through glibc's towlower_l in its built-in C.UTF-8 locale: that is Unicode's
+// simple lower-case mapping for every letter, with no table of our own to keep up to date.
 #include "core/apptitle.h"
+
+#include <locale.h>
+#include <wctype.h>
+
+#include <cstdint>
 
 namespace tarvola {
 
 namespace {
 
-// Appends the code point c, lowered when it is an ASCII or Cyrillic capital, as UTF-8.
-void AppendLowered(std::string& out, char32_t c) {
-  if (c >= U'A' && c <= U'Z')
-    c += U'a' - U'A';
-  else if (c >= U'\u0410' && c <= U'\u042F')
-    c += 0x20;  // А..Я
-  else if (c >= U'\u0400' && c <= U'\u040F')
-    c += 0x50;  // Ѐ..Џ, Ё among them
+// The locale whose case mapping is Unicode's; null if the C library has none, and then
+// only ASCII letters are lowered.
+locale_t UnicodeCaseLocale() {
+  static const locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+  return locale;
+}
+
+char32_t Lowered(char32_t c) {
+  if (const locale_t locale = UnicodeCaseLocale())
+    return static_cast<char32_t>(towlower_l(static_cast<wint_t>(c), locale));
+  return c >= U'A' && c <= U'Z' ? c + (U'a' - U'A') : c;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
     out += static_cast<char>(c);
-  } else {  // only two-byte sequences are ever lowered here
+  } else if (c < 0x800) {
     out += static_cast<char>(0xC0 | (c >> 6));
     out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
   }
+}
+
+// The code point of the well-formed UTF-8 sequence at text[i] and its length; a length of 0
+// for a byte that starts none (it is kept as it is).
+struct Decoded {
+  char32_t c;
+  std::size_t length;
+};
+
+Decoded DecodeAt(std::string_view text, std::size_t i) {
+  const auto byte = [&](std::size_t k) { return static_cast<std::uint8_t>(text[i + k]); };
+  const std::uint8_t lead = byte(0);
+  if (lead < 0x80) return {lead, 1};
+  std::size_t length = 0;
+  char32_t c = 0;
+  char32_t least = 0;
+  if ((lead & 0xE0) == 0xC0) {
+    length = 2, c = lead & 0x1F, least = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 3, c = lead & 0x0F, least = 0x800;
+  } else if ((lead & 0xF8) == 0xF0) {
+    length = 4, c = lead & 0x07, least = 0x10000;
+  } else {
+    return {0, 0};
+  }
+  if (i + length > text.size()) return {0, 0};
+  for (std::size_t k = 1; k < length; ++k) {
+    if ((byte(k) & 0xC0) != 0x80) return {0, 0};
+    c = (c << 6) | (byte(k) & 0x3F);
+  }
+  if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return {0, 0};
+  return {c, length};
 }
 
 }  // namespace
@@ -26,21 +80,17 @@ std::string ApplicationTitleFor(std::string_view fileName) {
   const std::string_view stem = fileName.substr(0, fileName.find('.'));
   std::string title;
   title.reserve(stem.size());
-  bool first = true;
   for (std::size_t i = 0; i < stem.size();) {
-    const auto lead = static_cast<unsigned char>(stem[i]);
-    std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : 4;
-    if (i + length > stem.size()) length = stem.size() - i;
-    if (!first && (length == 1 || length == 2)) {
-      const char32_t c =
-          length == 1 ? lead
-                      : ((lead & 0x1F) << 6) | (static_cast<unsigned char>(stem[i + 1]) & 0x3F);
-      AppendLowered(title, c);
-    } else {
-      title.append(stem.substr(i, length));
+    const Decoded d = DecodeAt(stem, i);
+    if (d.length == 0) {
+      title += stem[i++];
+      continue;
     }
-    first = false;
-    i += length;
+    if (i == 0)
+      title.append(stem.substr(0, d.length));
+    else
+      AppendUtf8(title, Lowered(d.c));
+    i += d.length;
   }
   return title;
 }

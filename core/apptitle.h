@@ -6,8 +6,10 @@
 //   ApplicationTitleFor("TARVOLA.EXE")  == "Tarvola"
 //   ApplicationTitleFor("my.tool.bin")  == "my"
 //   ApplicationTitleFor("ПЕРЕВОД")      == "Перевод"
-// The name is UTF-8 without a directory; ASCII and Cyrillic capitals are lowered, other
-// characters are kept as they are.
+//   ApplicationTitleFor("АҐ")           == "Аґ"
+//   ApplicationTitleFor("ÉCOLE")        == "École"
+// The name is UTF-8 without a directory; every letter after the first takes Unicode's simple
+// lower-case mapping, other characters (and bytes that are not UTF-8) are kept as they are.
 
 #include <string>
 #include <string_view>

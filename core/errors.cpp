@@ -2,16 +2,24 @@
 
 namespace tarvola {
 
-EConvertError NotAFloat(std::string_view text) {
+namespace {
+
+// The user's text between the quotes, as a first-strong isolate: whatever directional marks
+// or right-to-left letters it holds, they cannot reorder the sentence around it.
+EConvertError NotAValue(std::string_view text, std::string_view what) {
   std::string message = "'";
-  message.append(text).append("' is not a valid floating point value");
+  message.append(kIsolateStart).append(text).append(kIsolateEnd).append("' ").append(what);
   return EConvertError(std::move(message));
 }
 
+}  // namespace
+
+EConvertError NotAFloat(std::string_view text) {
+  return NotAValue(text, "is not a valid floating point value");
+}
+
 EConvertError NotAnInteger(std::string_view text) {
-  std::string message = "'";
-  message.append(text).append("' is not a valid integer value");
-  return EConvertError(std::move(message));
+  return NotAValue(text, "is not a valid integer value");
 }
 
 std::string ReportText(std::string_view message) {

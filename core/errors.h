@@ -3,7 +3,7 @@
 //
 // Every failure of a recompute is an exception of this small hierarchy, each with the exact
 // message that the user reads in the error box, for example
-//   EConvertError("'1.5' is not a valid floating point value")
+//   NotAFloat("1.5")    // "'1.5' is not a valid floating point value", 1.5 isolated
 //   EZeroDivide().Message() == "Floating point division by zero"
 // Nothing in the program catches them but the one guard in the window that hands them to the
 // error report (ReportText adds the closing full stop).
@@ -18,6 +18,7 @@ class Exception : public std::exception {
  public:
   explicit Exception(std::string message) : message_(std::move(message)) {}
   const std::string& Message() const noexcept { return message_; }
+  // what() is cut at the first NUL; the error report reads Message(), which is not.
   const char* what() const noexcept override { return message_.c_str(); }
 
  private:
@@ -52,9 +53,16 @@ class EOverflow : public EMathError {
   EOverflow() : EMathError("Floating point overflow") {}
 };
 
-// "'%s' is not a valid floating point value" with the whole text in place of %s.
+// The user's text in a message is isolated between FIRST STRONG ISOLATE and POP DIRECTIONAL
+// ISOLATE: invisible, and a right-to-left override inside it cannot turn the words around.
+inline constexpr std::string_view kIsolateStart = "\u2068";
+inline constexpr std::string_view kIsolateEnd = "\u2069";
+
+// "'%s' is not a valid floating point value" with the whole text, isolated, in place of %s:
+//   NotAFloat("1.5").Message() == "'\u20681.5\u2069' is not a valid floating point value"
+// Every character of the text is kept, a NUL included (the message is a counted string).
 EConvertError NotAFloat(std::string_view text);
-// "'%s' is not a valid integer value" with the whole text in place of %s.
+// "'%s' is not a valid integer value" in the same way.
 EConvertError NotAnInteger(std::string_view text);
 
 // The text the error report shows for a message: the message, followed by "." unless it is

@@ -83,7 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     value = tarvola::StrToFloat(text, separator);
   } catch (const tarvola::EConvertError& e) {
-    if (e.Message() != "'" + std::string(text) + "' is not a valid floating point value") {
+    if (e.Message() !=
+        "'\u2068" + std::string(text) + "\u2069' is not a valid floating point value") {
       Fail("wrong conversion message", text);
     }
     // Outside the grammar, or a number beyond the extended range.

@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     value = tarvola::StrToInt(text);
   } catch (const tarvola::EConvertError& e) {
-    if (e.Message() != "'" + std::string(text) + "' is not a valid integer value") {
+    if (e.Message() != "'\u2068" + std::string(text) + "\u2069' is not a valid integer value") {
       Fail("wrong conversion message", text);
     }
     if (expected) Fail("refused a number the reference reads", text);

@@ -26,8 +26,11 @@ void TApplication::MessageBox(std::string_view text, std::string_view caption, B
 }
 
 void TApplication::HandleException(const std::exception& error) {
-  // Our own errors and the library's (std::bad_alloc and the like) alike show their message.
-  boxes_->Show({BoxKind::ErrorReport, ReportText(error.what()), title_, BoxIcon::Error});
+  // Our own errors and the library's (std::bad_alloc and the like) alike show their message;
+  // ours as the counted string it is, so a NUL in the user's text does not cut it short.
+  const auto* own = dynamic_cast<const Exception*>(&error);
+  const std::string_view message = own ? std::string_view(own->Message()) : error.what();
+  boxes_->Show({BoxKind::ErrorReport, ReportText(message), title_, BoxIcon::Error});
 }
 
 std::unique_ptr<MessageBoxes> TApplication::SetBoxes(std::unique_ptr<MessageBoxes> boxes) {

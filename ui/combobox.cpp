@@ -1,11 +1,14 @@
 #include "ui/combobox.h"
 
+#include <QAbstractItemView>
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalBlocker>
+
+#include "ui/textlimit.h"
 
 namespace tarvola {
 
@@ -27,6 +30,7 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
   // build the drop-down at once and a completer; the drop-down is built the first time it opens,
   // for an editable list, as it is after setEditable.
   auto* edit = new QLineEdit(this);
+  edit->setMaxLength(kWholeText);
   edit->setPalette(palette());
   edit->setCompleter(StandInCompleter());
   setLineEdit(edit);
@@ -34,6 +38,13 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
   setCompleter(nullptr);
   setMaxVisibleItems(24);
   lineEdit()->installEventFilter(this);
+  // When editing ends (the focus leaves, a box takes it, Enter), Qt's editable combo box
+  // selects the item whose label equals the typed text and reports it as a pick. Typed text
+  // stays typed text until the user picks an item, so that matching is cut off here.
+  disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+  // A chosen item shows from its first character, whoever chose it: Qt leaves the text part's
+  // cursor at the end, which scrolls a long label to its tail.
+  connect(this, &QComboBox::currentIndexChanged, this, &TComboBox::ShowStart);
   // Only what the user does raises Change(): a pick (mouse, arrow keys, wheel) or typing.
   connect(this, &QComboBox::activated, this, [this] { emit Change(); });
   connect(lineEdit(), &QLineEdit::textEdited, this, &TComboBox::UserTyped);
@@ -47,6 +58,11 @@ void TComboBox::SetItemIndex(int index) {
   } else {
     setCurrentIndex(index);
   }
+  ShowStart();  // the blocker kept currentIndexChanged from doing it
+}
+
+void TComboBox::ShowStart() {
+  if (currentIndex() != -1) lineEdit()->setCursorPosition(0);
 }
 
 void TComboBox::UserTyped(const QString& text) {
@@ -64,10 +80,30 @@ void TComboBox::UserTyped(const QString& text) {
   emit Change();
 }
 
+void TComboBox::showPopup() {
+  QComboBox::showPopup();
+  // The drop-down is built the first time it opens: watch its keys from then on.
+  if (!watchingDropDown_) {
+    view()->installEventFilter(this);
+    watchingDropDown_ = true;
+  }
+}
+
 bool TComboBox::eventFilter(QObject* watched, QEvent* event) {
+  // Esc while the drop-down is open belongs to the drop-down, which closes on it; without
+  // this the window's Esc shortcut takes the key first and closes the whole window. The
+  // shortcut is offered to the window's focus widget (the text part) or to the drop-down.
+  if (event->type() == QEvent::ShortcutOverride && watchingDropDown_) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Cancel) && view()->isVisible()) {
+      event->accept();
+      return true;
+    }
+  }
   if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
-    // Qt's editable combo box would select an item matching the text on Enter.
+    // Qt's editable combo box would select an item matching the text on Enter (it listens to
+    // the key itself, not only to the end of editing).
     if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
   }
   return QComboBox::eventFilter(watched, event);

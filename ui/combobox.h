@@ -6,7 +6,11 @@
 //   box.SetItemIndex(40);  // no selection (-1), empty text, no Change()
 //   the user picks "км."   -> ItemIndex() == 4, one Change()
 //   the user types "x"     -> ItemIndex() == -1, Text() == "x" (what was typed stays), one Change()
-// Enter inserts nothing and selects nothing; there is no completion while typing.
+//   the user types "км."   -> ItemIndex() == -1 as well, also after the focus leaves the list:
+//                             a typed label is no pick
+// A chosen item shows from its first character, however long its label.
+// Enter inserts nothing and selects nothing; there is no completion while typing. Esc while
+// the drop-down is open closes the drop-down only (not the window).
 
 #include <QComboBox>
 
@@ -26,11 +30,16 @@ class TComboBox : public QComboBox {
   // A change made by the user: a pick from the list or typing into the text part.
   void Change();
 
+ public:
+  void showPopup() override;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void UserTyped(const QString& text);
+  void ShowStart();
+  bool watchingDropDown_ = false;
 };
 
 }  // namespace tarvola

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include "ui/fonts.h"
 #include "ui/mainform.h"
 #include "ui/pagecontrol.h"
+#include "ui/textlimit.h"
 
 namespace tarvola {
 
@@ -54,14 +56,56 @@ void FollowParentColor(QLineEdit* edit) {
 // A label sizes itself to its text, keeping at least its designed box (which fits the
 // designed face, not necessarily the one standing in for it). It does so when it is first
 // shown, so that start-up loads only the faces of the page that shows.
+//
+// The angle page's marks stand above the page's top edge by design; where the stand-in face
+// draws them higher than the designed one (at twice the density, say) the mark's top would be
+// cut off, so the label moves down just enough for its ink to start inside the page.
 bool TMainForm::LabelSizer::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Show) {
     auto* label = static_cast<QLabel*>(watched);
     const QSize hint = label->sizeHint();
     label->resize(std::max(hint.width(), label->width()), std::max(hint.height(), label->height()));
+    if (label->y() < 0) {
+      const QFontMetricsF metrics(label->font());
+      // The label draws its text from its top: the ink begins at the ascent less the height
+      // of the text's own ink above the baseline.
+      const double inkTop = label->contentsRect().top() + metrics.ascent() +
+                            metrics.tightBoundingRect(label->text()).top();
+      const int cut = static_cast<int>(std::ceil(-(label->y() + inkTop))) + 1;  // + antialiasing
+      if (cut > 0) label->move(label->x(), label->y() + cut);
+    }
     label->removeEventFilter(this);
   }
   return false;
+}
+
+// A control is never shorter than its style draws it (a check box's box, a list's frame, a
+// field's frame around its face): where the designed height falls short at the screen's
+// density and with the stand-in faces, the control grows downwards, keeping its place. The
+// face a field gets when it shows, and any later one, is measured again.
+bool TMainForm::StyleHeight::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::FontChange:
+    case QEvent::StyleChange: {
+      auto* control = static_cast<QWidget*>(watched);
+      const int needed = control->sizeHint().height();
+      if (control->height() < needed) control->resize(control->width(), needed);
+      break;
+    }
+    default:
+      break;
+  }
+  return false;
+}
+
+void TMainForm::FitControlsToStyle() {
+  for (QWidget* control : findChildren<QWidget*>()) {
+    QWidget* parent = control->parentWidget();
+    const bool onPageOrWindow = parent == this || qobject_cast<TTabSheet*>(parent);
+    if (!onPageOrWindow || qobject_cast<QLabel*>(control) || control == PageControl1) continue;
+    control->installEventFilter(&styleHeight_);
+  }
 }
 
 void TMainForm::FontOnShow::Set(QWidget* widget, const QFont& font) {
@@ -90,6 +134,7 @@ TEdit* TMainForm::MakeEdit(QWidget* page, const char* name, int left, int top, i
                            int height, int fontPixels, const char* accessibleName) {
   auto* edit = new QLineEdit(page);
   edit->setObjectName(QString::fromLatin1(name));
+  edit->setMaxLength(kWholeText);
   Place(edit, left, top, width, height);
   fontOnShow_.Set(edit, DesignFont("MS Sans Serif", fontPixels));
   edit->setAccessibleName(QString::fromUtf8(accessibleName));
@@ -133,6 +178,18 @@ TComboBox* TMainForm::MakeList(QWidget* page, const char* name, int left, int to
                                       QString::fromUtf8(", поле ввода"));
   list->lineEdit()->setAccessibleDescription(QString::fromUtf8(description));
   return list;
+}
+
+TButton* TMainForm::MakeButton(QWidget* parent, const char* name, const char* text, int left,
+                               int top, int width, int height, const char* accessibleName) {
+  auto* button = new QPushButton(QString::fromUtf8(text), parent);
+  button->setObjectName(QString::fromLatin1(name));
+  // On the desktop the program was made for, Enter presses the focused button; Qt does so
+  // only for buttons of a dialog unless the button is marked to.
+  button->setAutoDefault(true);
+  Place(button, left, top, width, height);
+  button->setAccessibleName(QString::fromUtf8(accessibleName));
+  return button;
 }
 
 TMenuItem* TMainForm::MakeMenuItem(const char* name, const char* text, Qt::Key shortcut) {
@@ -186,6 +243,7 @@ void TMainForm::BuildLayout() {
   MainMenu1->setObjectName("MainMenu1");
 
   FillUnitLists();
+  FitControlsToStyle();
   SetTabOrder();
   // The first control of the Tab sequence has the focus when the window first shows.
   BitBtn1->setFocus();

@@ -50,10 +50,7 @@ void TMainForm::FormCreate(QObject*) {
 // The exit button beside the pages and Esc, an item of the hidden menu that acts only by its
 // shortcut, wherever the focus is.
 void TMainForm::BuildExitControls() {
-  BitBtn1 = new QPushButton(QString::fromUtf8("Выход (Esc)"), this);
-  BitBtn1->setObjectName("BitBtn1");
-  Place(BitBtn1, 590, 60, 156, 31);
-  BitBtn1->setAccessibleName(QString::fromUtf8("Выход"));
+  BitBtn1 = MakeButton(this, "BitBtn1", "Выход (Esc)", 590, 60, 156, 31, "Выход");
 
   N21 = MakeMenuItem("N21", "выход2", Qt::Key_Escape);
 }

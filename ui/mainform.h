@@ -283,6 +283,9 @@ class TMainForm : public QWidget {
                       const QFont& font, const char* accessibleName, const char* description);
   // An item of the hidden menu: no menu shows it, its shortcut acts wherever the focus is.
   TMenuItem* MakeMenuItem(const char* name, const char* text, Qt::Key shortcut);
+  // A push button that Enter and keypad Enter press while it has the focus, as Space does.
+  TButton* MakeButton(QWidget* parent, const char* name, const char* text, int left, int top,
+                      int width, int height, const char* accessibleName);
   // Each page's own file, and rounding.cpp, mainform.cpp for the controls beside the pages
   void BuildAnglesPage();
   void ConnectAnglesPage();
@@ -322,6 +325,12 @@ class TMainForm : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
   };
   LabelSizer labelSizer_;
+  class StyleHeight : public QObject {
+   public:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+  };
+  StyleHeight styleHeight_;
+  void FitControlsToStyle();
   // Gives a field its own face when it first shows: a field lays its text out, loading the
   // face, as soon as it gets one, so start-up would load the faces of every page. A face set
   // on the field directly in the meantime wins.

@@ -3,7 +3,10 @@
 //
 // The application owns one MessageBoxes object. The running program uses QtMessageBoxes: a
 // modal QMessageBox parented to the main window, so that a window that stays on top never
-// hides its own boxes, and whose nested event loop keeps the clock ticking. Tests install a
+// hides its own boxes, and whose nested event loop keeps the clock ticking. Every box shows
+// its text as plain text, never as markup: the text often quotes the user's input. A text
+// of more than 2000 characters (a pasted megabyte) shows its first and last thousand around
+// " … ", so the box fits on the screen and opens at once. Tests install a
 // RecordingBoxes instead, which returns at once and keeps the sequence:
 //   Application->ShowMessage("Значение минут должно быть в пределах 0-59\n");
 //   // recorder.Boxes() == {{BoxKind::Message, "Значение минут ...\n", "Tarvola", BoxIcon::None}}

@@ -15,6 +15,7 @@
 #include "ui/clock.h"
 #include "ui/guard.h"
 #include "ui/mainform.h"
+#include "ui/readabletext.h"
 #include "ui/timetext.h"
 
 namespace tarvola {
@@ -22,13 +23,6 @@ namespace tarvola {
 namespace {
 
 const QColor kNavy(0, 0, 128);
-
-void SetTextColor(QWidget* widget, const QColor& color) {
-  QPalette p = widget->palette();
-  p.setColor(QPalette::WindowText, color);
-  p.setColor(QPalette::Text, color);
-  widget->setPalette(p);
-}
 
 // The width a line edit leaves for its text: inside the frame, less the edit's own margin of
 // two pixels a side and one for the cursor.
@@ -68,7 +62,7 @@ void TMainForm::BuildDayPage() {
   QWidget* page = TabSheet7;
   LabelTr1 = MakeLabel(page, "LabelTr1", 5, 5, 85, 24, QString::fromUtf8("Сегодня:"),
                        DesignFont("Arial", 20, false, true));
-  SetTextColor(LabelTr1, kNavy);
+  KeepReadable(LabelTr1, kNavy);
   Edit_date = MakeEdit(page, "Edit_date", 95, 5, 166, 27, 17, "День: сегодня");
   fontOnShow_.Set(Edit_date, DesignFont("Arial", 17, true));
   Edit_date->setPalette([&] {
@@ -78,12 +72,9 @@ void TMainForm::BuildDayPage() {
   }());
   EditTr_time = MakeResult(page, "EditTr_time", 275, 10, 156, 51, 40, "День: часы");
   EditTr_time->setFont(DesignFont("MS Serif", 40));
-  SetTextColor(EditTr_time, kNavy);
+  KeepReadable(EditTr_time, kNavy);
   EditTr_time->setText(QString::fromUtf8("88:88:88"));
-  Button2 = new QPushButton(QString::fromUtf8("Старт(F2)"), page);
-  Button2->setObjectName("Button2");
-  Place(Button2, 465, 5, 91, 26);
-  Button2->setAccessibleName(QString::fromUtf8("День: старт секундомера"));
+  Button2 = MakeButton(page, "Button2", "Старт(F2)", 465, 5, 91, 26, "День: старт секундомера");
   Edit_week = MakeEdit(page, "Edit_week", 5, 35, 256, 28, 17, "День: дата и день недели");
   Edit_week->setPalette([&] {
     QPalette p = Edit_week->palette();

@@ -34,11 +34,8 @@ void SetCaptionBold(TBitBtn* button, bool bold) {
 }  // namespace
 
 void TMainForm::BuildRoundingControls() {
-  BitBtn2 = new QPushButton(QString::fromUtf8("Округлить до:"), this);
-  BitBtn2->setObjectName("BitBtn2");
-  Place(BitBtn2, 590, 30, 101, 26);
+  BitBtn2 = MakeButton(this, "BitBtn2", "Округлить до:", 590, 30, 101, 26, "Округлить до");
   BitBtn2->setFont(DesignFont("Small Fonts", 12));
-  BitBtn2->setAccessibleName(QString::fromUtf8("Округлить до"));
 
   Okrugl_do = new TSpinEdit(this);
   Okrugl_do->setObjectName("Okrugl_do");

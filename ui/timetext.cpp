@@ -30,8 +30,35 @@ QString TimeToStr(double timeOfDay, const QLocale& locale) {
   return QString::fromStdString(TimeText(timeOfDay, LongTimeFormOf(locale)));
 }
 
+namespace {
+
+// True when the pattern writes the month or the day by name ("MMM", "ddd"), outside quotes.
+bool NamesMonthOrDay(const QString& pattern) {
+  bool quoted = false;
+  for (qsizetype i = 0; i < pattern.size(); ++i) {
+    const QChar c = pattern.at(i);
+    if (c == QLatin1Char('\'')) {
+      quoted = !quoted;
+      continue;
+    }
+    if (quoted || (c != QLatin1Char('M') && c != QLatin1Char('d'))) continue;
+    qsizetype run = 1;
+    while (i + run < pattern.size() && pattern.at(i + run) == c) ++run;
+    if (run >= 3) return true;
+    i += run - 1;
+  }
+  return false;
+}
+
+}  // namespace
+
 QString DateToStr(QDate date, const QLocale& locale) {
-  return locale.toString(date, QLocale::ShortFormat);
+  const QString pattern = locale.dateFormat(QLocale::ShortFormat);
+  // The week line is Russian: a short form that names the month ("20 Dec 2026" under the C
+  // locale) would put a foreign word into it, so such a locale gets the numeric form.
+  if (pattern.isEmpty() || NamesMonthOrDay(pattern))
+    return QLocale::c().toString(date, QStringLiteral("dd.MM.yyyy"));
+  return locale.toString(date, pattern);
 }
 
 }  // namespace tarvola

@@ -22,7 +22,9 @@ LongTimeForm LongTimeFormOf(const QLocale& locale);
 // A time of day (a fraction of a day) in the locale's long time form.
 QString TimeToStr(double timeOfDay, const QLocale& locale);
 
-// The date in the locale's short date form.
+// The date in the locale's short date form, where that form is numeric; a locale whose short
+// form names the month or the day (the C locale's "d MMM yyyy") gets "dd.MM.yyyy":
+//   DateToStr(QDate(2026, 12, 20), QLocale::c()) == "20.12.2026"
 QString DateToStr(QDate date, const QLocale& locale);
 
 }  // namespace tarvola

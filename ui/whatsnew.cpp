@@ -15,6 +15,7 @@
 
 #include "ui/guard.h"
 #include "ui/pagecontrol.h"
+#include "ui/readabletext.h"
 
 namespace tarvola {
 
@@ -172,9 +173,7 @@ void TWhats_new::BuildAboutPage() {
 
   Label1 =
       MakeLabel(page, "Label1", 145, 20, U("Tarvola v1.01"), DesignFont("Arial", 20, false, true));
-  QPalette maroon = Label1->palette();
-  maroon.setColor(QPalette::WindowText, QColor(128, 0, 0));
-  Label1->setPalette(maroon);
+  KeepReadable(Label1, QColor(128, 0, 0));  // maroon, where it reads
   Label6 = MakeLabel(page, "Label6", 145, 50, U("13142 комбинаций"), font());
   Label2 = MakeLabel(page, "Label2", 145, 75, U("Разработчики Tarvola"),
                      DesignFont("MS Sans Serif", 13, true));
@@ -187,30 +186,42 @@ void TWhats_new::BuildAboutPage() {
   Label5 = MakeLabel(page, "Label5", 25, 215, U("в трекере задач проекта"), font());
 }
 
-void TWhats_new::BitBtn1Click(QObject*) {
-  closingByOk_ = true;
-  close();
-  closingByOk_ = false;
-}
+void TWhats_new::BitBtn1Click(QObject*) { close(); }
 
 void TWhats_new::closeEvent(QCloseEvent* event) {
-  // Without a close button the window manager's close request (Alt+F4) does nothing: OK is
-  // the way out.
-  if (!closingByOk_) {
-    event->ignore();
-    return;
-  }
+  // A window manager that draws a close button anyway (openbox does), and its Alt+F4, ask the
+  // dialog to close: that is OK's close, the dialog hidden and kept for the next showing.
   QDialog::closeEvent(event);
 }
 
 void TWhats_new::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange) return;
   // A window manager that keeps a minimise button on every window (openbox does) would hide
   // the dialog while the main window waits for it: it stays shown instead.
-  if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
+  if (windowState() & Qt::WindowMinimized)
     QMetaObject::invokeMethod(
         this, [this] { setWindowState(windowState() & ~Qt::WindowMinimized); },
         Qt::QueuedConnection);
+  // Maximised by such a button and restored again, the dialog takes its own size and place
+  // again, whatever the window manager remembered. Qt may still report the maximised frame
+  // (openbox drops the borders of a maximised window) for a moment: those margins are not
+  // taken for the restored frame's.
+  const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+  const Qt::WindowStates large = Qt::WindowMaximized | Qt::WindowFullScreen;
+  if ((change->oldState() & large) && !(windowState() & large) && isVisible()) {
+    maximisedMargins_ = MarginsOf(this);
+    if (maximisedMargins_ == placedMargins_) maximisedMargins_ = QMargins();
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (!isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            return;
+          placementsLeft_ = 5;
+          PlaceOnDesktop();
+        },
+        Qt::QueuedConnection);
+  }
 }
 
 void TWhats_new::keyPressEvent(QKeyEvent* event) {
@@ -224,6 +235,7 @@ void TWhats_new::keyPressEvent(QKeyEvent* event) {
 
 QMargins TWhats_new::FrameMargins() const {
   const QMargins own = MarginsOf(this);
+  if (!own.isNull() && own == maximisedMargins_) return placedMargins_;  // not known yet
   if (!own.isNull()) return own;
   if (!frameMargins_.isNull()) return frameMargins_;
   // Before its first showing the dialog's frame is not known yet: the owner's, drawn by the
@@ -242,11 +254,18 @@ void TWhats_new::PlaceOnDesktop() {
   placedFrame_ = QRect(QPoint(area.left() + (area.width() - frame.width()) / 2,
                               area.top() + (area.height() - frame.height()) / 2),
                        frame);
+  const QPoint client = placedFrame_.topLeft() + QPoint(margins.left(), margins.top());
+  if (!maximisedMargins_.isNull() && MarginsOf(this) == maximisedMargins_) {
+    // Qt would place the frame by the maximised frame's margins: the client area directly.
+    setGeometry(QRect(client, frame.shrunkBy(margins)));
+    placing_ = false;
+    return;
+  }
   resize(frame.shrunkBy(margins));
   // move() places the frame's corner once Qt knows the frame; before that it places the
   // client area, so the guessed frame is allowed for here.
   const bool frameKnown = !MarginsOf(this).isNull();
-  move(placedFrame_.topLeft() + (frameKnown ? QPoint() : QPoint(margins.left(), margins.top())));
+  move(frameKnown ? placedFrame_.topLeft() : client);
   placing_ = false;
 }
 
@@ -274,6 +293,12 @@ bool TWhats_new::event(QEvent* event) {
     case QEvent::WindowActivate:
     case QEvent::UpdateRequest: {
       if (!isVisible() || placing_ || MarginsOf(this).isNull()) break;
+      // Maximised, the window manager decides the frame; the dialog's own comes back after.
+      if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) break;
+      if (!maximisedMargins_.isNull()) {
+        if (MarginsOf(this) == maximisedMargins_) break;  // the restored frame is not known yet
+        maximisedMargins_ = QMargins();
+      }
       if (MarginsOf(this) != placedMargins_) {
         PlaceOnDesktop();
       } else if (placementsLeft_ > 0) {

@@ -11,8 +11,10 @@
 //
 //   TWhats_new dialog(MainForm);   // Whats_new == &dialog, objectName "Whats_new"
 //   dialog.RichEdit1 == nullptr;   // not shown yet
-//   dialog.exec();                 // modal; OK (or Enter) is the only way to close it:
-//                                  // it has no title-bar buttons and Esc does nothing
+//   dialog.exec();                 // modal; OK (or Enter) closes it: it asks for no
+//                                  // title-bar buttons and Esc does nothing; a window
+//                                  // manager's close request (a close button it draws
+//                                  // anyway, Alt+F4) acts as OK
 //   dialog.RichEdit1->toPlainText().split('\n')[0] == "v 1.00"
 //
 // Controls carry their layout names as objectNames (BitBtn1, PageControl1, TabSheet1..3,
@@ -88,11 +90,11 @@ class TWhats_new : public QDialog {
   void PlaceOnDesktop();
 
   double scale_ = 1.0;
-  QMargins frameMargins_;   // the frame the window manager drew last time, or a guess
-  QMargins placedMargins_;  // what the last placement allowed for
-  QRect placedFrame_;       // where the last placement put the frame
-  int placementsLeft_ = 0;  // corrections left until the frame is seen in place
-  bool closingByOk_ = false;
+  QMargins frameMargins_;      // the frame the window manager drew last time, or a guess
+  QMargins placedMargins_;     // what the last placement allowed for
+  QRect placedFrame_;          // where the last placement put the frame
+  int placementsLeft_ = 0;     // corrections left until the frame is seen in place
+  QMargins maximisedMargins_;  // the frame of a maximised dialog, while Qt may still report it
   bool placing_ = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "core/errors.h"
 
@@ -96,6 +97,13 @@ TEST(RadiansToDms, FloorsDegreesAndMinutes) {
       {3.1415926535, {180, 0, 0}},
       {6.283185307, {360, 0, 0}},
       {1.5707963267, {89, 59, 59.999989686766639}},  // shows 60 seconds at 2 places
+      // Just below zero the remainder rounds to a full 60 minutes: one degree is carried.
+      {-1e-20, {0, 0, 0}},
+      {-1e-300, {0, 0, 0}},
+      {-4.9406564584124654e-324, {0, 0, 0}},
+      {-1e-16, {-1, 59, 59.999999999979373}},  // still short of the carry
+      // A seconds remainder that the rounding takes below zero is 0.
+      {-0.0046542113385185189, {-1, 44, 0}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.radians);
@@ -103,6 +111,31 @@ TEST(RadiansToDms, FloorsDegreesAndMinutes) {
     EXPECT_EQ(got.degrees, row.dms.degrees);
     EXPECT_EQ(got.minutes, row.dms.minutes);
     EXPECT_EQ(got.seconds, row.dms.seconds);
+  }
+}
+
+TEST(RadiansToDms, MinutesAndSecondsNeverNegativeNorAFullMinuteOrDegree) {
+  // Every magnitude from the least subnormal up, on both sides of zero, and the neighbours of
+  // whole degrees and minutes, where the floor steps meet the rounding.
+  std::vector<double> values;
+  for (int e = -1074; e <= 20; ++e)
+    for (const double mantissa : {1.0, 1.5, 1.999}) values.push_back(std::ldexp(mantissa, e));
+  for (int minutes = -3 * 60; minutes <= 3 * 60; ++minutes) {
+    double r = minutes * 60 * kFullTurn / kArcSecondsPerTurn;
+    for (int step = 0; step < 4; ++step) {
+      values.push_back(r);
+      r = std::nextafter(r, -1e9);
+    }
+  }
+  for (const double magnitude : values) {
+    for (const double radians : {magnitude, -magnitude}) {
+      SCOPED_TRACE(radians);
+      const Dms got = RadiansToDms(radians);
+      EXPECT_GE(got.minutes, 0);
+      EXPECT_LT(got.minutes, 60);
+      EXPECT_GE(got.seconds, 0);
+      EXPECT_EQ(got.degrees, std::floor(got.degrees));
+    }
   }
 }
 

@@ -54,6 +54,8 @@ TEST(DmsText, SixPiecesWithTheRoundedSeconds) {
       {3.1415926535, kFifteenPlaces, "180° 0' 0\" "},
       {1.5707963267, kTwoPlaces, "89° 59' 60\" "},  // the seconds round up to 60
       {1, "", "57° 17' 44,8062529918388\" "},
+      {-1e-20, "", "0° 0' 0\" "},  // not -1° 60' -1,99840144432528E-15
+      {-1e-300, kFifteenPlaces, "0° 0' 0\" "},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.text);

@@ -17,6 +17,20 @@ TEST(ApplicationTitleFor, NameUpToFirstDotWithLaterLettersLowered) {
       {"ПЕРЕВОД.exe", "Перевод"},  // Cyrillic capitals are lowered as well
       {"ЁЛКА", "Ёлка"},
       {"A1-B_C", "A1-b_c"},  // non-letters stay as they are
+      // Every letter by Unicode's simple lower-case mapping, not only ASCII and basic Cyrillic.
+      {"АҐ", "Аґ"},
+      {"ÉCOLE.bin", "École"},
+      {"ZÜRICH", "Zürich"},
+      {"ΣΟΦΙΑ", "Σοφια"},                          // the simple mapping: final sigma is not special
+      {"AİB", "Aib"},                              // U+0130 lowers to a plain i
+      {"XǅY", "Xǆy"},                              // a title-case digraph lowers too
+      {"ᏣᎳᎩ", "Ꮳꮃꭹ"},                        // Cherokee: three-byte letters
+      {"A\xF0\x90\x90\x80", "A\xF0\x90\x90\xA8"},  // Deseret: a four-byte letter
+      {"ÅNGSTRÖM", "Ångström"},                    // the first letter keeps its case
+      {"A\xFF\xC3"
+       "B",
+       "A\xFF\xC3"
+       "b"},  // bytes that are not UTF-8 stay as they are
       {".hidden", ""},
       {"", ""},
   };

@@ -13,7 +13,8 @@ TEST(ReportText, AddsFullStopUnlessTheMessageEndsInOneOrLower) {
     const char* shown;
   } const cases[] = {
       {"Floating point overflow", "Floating point overflow."},
-      {"'1.5' is not a valid floating point value", "'1.5' is not a valid floating point value."},
+      {"'\u20681.5\u2069' is not a valid floating point value",
+       "'\u20681.5\u2069' is not a valid floating point value."},
       {"ends.", "ends."},
       {"ends with a blank ", "ends with a blank "},
       {"Значение минут должно быть в пределах 0-59\n",
@@ -26,6 +27,18 @@ TEST(ReportText, AddsFullStopUnlessTheMessageEndsInOneOrLower) {
     SCOPED_TRACE(c.message);
     EXPECT_EQ(ReportText(c.message), c.shown);
   }
+}
+
+TEST(NotAFloat, KeepsTheWholeTextIsolated) {
+  using namespace std::string_literals;
+  // A NUL is one more character of the text, and the isolates hold a right-to-left override
+  // inside the quotes.
+  EXPECT_EQ(NotAFloat("12.\0x"s).Message(),
+            "'\u206812.\0x\u2069' is not a valid floating point value"s);
+  EXPECT_EQ(NotAnInteger("\u202e5,21").Message(),
+            "'\u2068\u202e5,21\u2069' is not a valid integer value");
+  EXPECT_EQ(ReportText(NotAFloat("\0"s).Message()),
+            "'\u2068\0\u2069' is not a valid floating point value."s);
 }
 
 TEST(CheckedArithmetic, RaisesTheProgramsErrors) {

@@ -79,7 +79,8 @@ TEST(StrToFloat, RejectsEverythingElseNamingTheWholeText) {
       StrToFloat(text, ',');
       ADD_FAILURE() << "accepted";
     } catch (const EConvertError& e) {
-      EXPECT_EQ(e.Message(), "'" + std::string(text) + "' is not a valid floating point value");
+      EXPECT_EQ(e.Message(),
+                "'\u2068" + std::string(text) + "\u2069' is not a valid floating point value");
     }
   }
 }
@@ -387,7 +388,8 @@ TEST(StrToInt, RejectsEverythingElseNamingTheText) {
       StrToInt(text);
       ADD_FAILURE() << "accepted";
     } catch (const EConvertError& e) {
-      EXPECT_EQ(e.Message(), "'" + std::string(text) + "' is not a valid integer value");
+      EXPECT_EQ(e.Message(),
+                "'\u2068" + std::string(text) + "\u2069' is not a valid integer value");
     }
   }
 }

@@ -2,9 +2,11 @@
 # The options page in a real X server, once under a window manager (openbox, which frames
 # the windows) and once without one: docking along the top and the bottom of the screen and
 # freeing the window, frame included; switching stay-on-top off and on keeps the window shown
-# where it was; the help dialog comes up centred above the window that stays on top, Esc and
-# Alt+F4 leave it open and Enter closes it; an error box stands above that window too. Without
-# openbox only the run without a window manager happens, and the test ends as skipped.
+# where it was; the help dialog comes up centred above the window that stays on top, Esc
+# leaves it open, Enter and the window manager's close request (Alt+F4, the close button)
+# close it, and after a maximise and a restore it is back at its own size and place; an error
+# box stands above that window too. Without openbox only the run without a window manager
+# happens, and the test ends as skipped.
 #   bash tests/e2e/options_test.sh path/to/Tarvola        (TARVOLA_SCREENSHOT_DIR=dir keeps
 #                                                         pictures of the options page and of
 #                                                         the three help pages)
@@ -96,18 +98,34 @@ expect_focus "$help" "the help dialog"
 xdotool key --clearmodifiers Escape
 sleep 0.5  # nothing to wait for: the dialog must stay
 is_mapped "$help" || fail "Esc closed the help dialog"
-xdotool key --clearmodifiers alt+F4
-sleep 0.5
-is_mapped "$help" || fail "Alt+F4 closed the help dialog"
+# Openbox draws a maximise button anyway: a double click on the title bar maximises, another
+# restores, and the dialog is back at its own size and place.
+xdotool mousemove 511 242 click --repeat 2 --delay 100 1
+expect_frame "$help" "0 0 1024 768" "the maximised help dialog"
+xdotool mousemove 511 8 click --repeat 2 --delay 100 1
+expect_frame "$help" "284 233 455 302" "the help dialog restored from maximised"
+expect_focus "$help" "the restored help dialog"
 # Tab to the tabs, Right to the next page.
 xdotool key --clearmodifiers Tab Right
 if [ -n "$shots" ]; then sleep 0.3; import -window root -crop 455x302+284+233 "$shots/help2.png"; fi
 xdotool key --clearmodifiers Right
 if [ -n "$shots" ]; then sleep 0.3; import -window root -crop 455x302+284+233 "$shots/help3.png"; fi
-xdotool key --clearmodifiers Return
-expect_unmapped "$help" "Enter did not close the help dialog"
+# The window manager's close request (Alt+F4 here) acts as OK: the dialog hides, and the
+# program goes on.
+xdotool key --clearmodifiers alt+F4
+expect_unmapped "$help" "Alt+F4 did not close the help dialog"
+program_running || fail "Alt+F4 on the help dialog ended the program"
+# The close button openbox draws at the title bar's right end does the same.
+focus_window "$main"
+xdotool mousemove --window "$main" 92 61 click 1
+help=$(window_named "Справка") || fail "the help dialog does not open after Alt+F4"
+expect_frame "$help" "284 233 455 302" "help dialog reopened after Alt+F4"
+expect_focus "$help" "the help dialog reopened after Alt+F4"
+xdotool mousemove $((284 + 455 - 12)) $((233 + 10)) click 1
+expect_unmapped "$help" "the title bar's close button did not close the help dialog"
+program_running || fail "the close button of the help dialog ended the program"
 
-# The same instance, at the same place, the next time.
+# The same instance, at the same place, the next time; Enter (OK) closes it.
 focus_window "$main"
 xdotool mousemove --window "$main" 92 61 click 1
 help=$(window_named "Справка") || fail "the help dialog does not open a second time"

@@ -271,6 +271,29 @@ class DayPageTest : public QObject {
     QCOMPARE(field->font().pixelSize(), designPixels);
   }
 
+  // A locale without a numeric short date form (the C locale writes "20 Dec 2026") gets the
+  // numeric form, so the Russian line holds no foreign month name.
+  void ShortDateIsAlwaysNumeric_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("week");
+    QTest::newRow("C") << QLocale::c() << U("(20.12.2026) , Воскресенье");
+    QTest::newRow("Russian") << QLocale(QLocale::Russian, QLocale::Russia)
+                             << U("(20.12.2026) , Воскресенье");
+    QTest::newRow("US keeps its own")
+        << QLocale(QLocale::English, QLocale::UnitedStates) << U("(12/20/26) , Воскресенье");
+    QTest::newRow("Japanese keeps its own")
+        << QLocale(QLocale::Japanese, QLocale::Japan) << U("(2026/12/20) , Воскресенье");
+  }
+  void ShortDateIsAlwaysNumeric() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, week);
+    form().SetLocale(locale);
+    clock_->Set(QDate(2026, 12, 20), QTime(12, 0));
+    form().FillDateLine();
+    QCOMPARE(form().Edit_week->text(), week);
+    QCOMPARE(form().Edit_date->text(), U("20 Декабря  2026"));
+  }
+
   void ShortDateOfTheHomeLocale() {
     QCOMPARE(DateToStr(QDate(2002, 5, 1), QLocale(QLocale::Russian, QLocale::Russia)),
              QString("01.05.2002"));

@@ -265,19 +265,10 @@ class WhatsNewTest : public QObject {
     }));
   }
 
-  void OnlyOkCloses_data() {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("Esc") << "Esc";
-    QTest::newRow("the window manager's close request") << "close";
-  }
-  void OnlyOkCloses() {
-    QFETCH(QString, how);
+  void EscLeavesItOpen() {
     bool openAfter = false;
     RunModal([&] {
-      if (how == "Esc")
-        QTest::keyClick(dialog().BitBtn1, Qt::Key_Escape);
-      else
-        dialog().close();
+      QTest::keyClick(dialog().BitBtn1, Qt::Key_Escape);
       QApplication::processEvents();
       openAfter = dialog().isVisible();
       QTest::mouseClick(dialog().BitBtn1, Qt::LeftButton);
@@ -286,6 +277,24 @@ class WhatsNewTest : public QObject {
     QVERIFY(dialog().isHidden());
     // Esc did not reach the main window either: it is still there.
     QVERIFY(MainForm);
+  }
+
+  // A window manager that draws a close button anyway: its close request (the button,
+  // Alt+F4) acts as OK, and the next showing is the same dialog on the same page.
+  void CloseRequestActsAsOk() {
+    QVERIFY(RunModal([&] {
+      dialog().PageControl1->SetActivePage(dialog().TabSheet2);
+      // As the platform delivers it: a close event to the dialog's native window.
+      QCloseEvent request;
+      QApplication::sendEvent(dialog().windowHandle(), &request);
+      QApplication::processEvents();
+    }));
+    QVERIFY(dialog().isHidden());
+    QCOMPARE(Whats_new, dialog_.get());
+    QVERIFY(RunModal([&] {
+      QCOMPARE(dialog().PageControl1->ActivePage(), dialog().TabSheet2);
+      dialog().BitBtn1Click(nullptr);
+    }));
   }
 
   void ReopensOnTheLastPageWithItsScrollPosition() {

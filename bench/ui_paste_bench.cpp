@@ -1,0 +1,135 @@
+// A paste of a megabyte into an input field of the real window (offscreen platform): from
+// the paste until the result field holds its text and the field has painted it again.
+//
+// The baseline is Qt's own share: the same megabyte pasted into a bare line edit, which then
+// paints. "own work" below is the page's time less that baseline: reading the text, the
+// number text's scan of a megabyte, the recompute and, for text that is no number, building
+// the error report's message (the box itself is recorded, not shown; the real box with a
+// megabyte of text is measured once on its own and printed after the ratios).
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "ui/application.h"
+#include "ui/mainform.h"
+#include "ui/messageboxes.h"
+
+namespace {
+
+constexpr int kMegabyte = 1 << 20;
+tarvola::TMainForm* form = nullptr;
+
+// Alternates two megabyte texts so that every paste is a real change.
+void PasteLoop(benchmark::State& state, QLineEdit* field, const QString (&texts)[2]) {
+  int k = 0;
+  for (auto _ : state) {
+    QApplication::clipboard()->setText(texts[k ^= 1]);
+    field->selectAll();
+    field->paste();
+    field->repaint();
+  }
+}
+
+const QString kNumbers[2] = {QString(kMegabyte - 1, ' ') + "7", QString(kMegabyte - 1, ' ') + "8"};
+const QString kNotNumbers[2] = {QString(kMegabyte - 1, '1') + "x",
+                                QString(kMegabyte - 1, '1') + "y"};
+
+void BM_QtBaseline(benchmark::State& state) {
+  QLineEdit field;
+  field.setMaxLength(std::numeric_limits<int>::max());
+  field.resize(form->Length_is->size());
+  field.show();
+  PasteLoop(state, &field, kNumbers);
+}
+
+void BM_NumberPasted(benchmark::State& state) {
+  PasteLoop(state, form->Length_is, kNumbers);
+  if (form->Length_res->text() != "7" && form->Length_res->text() != "8")
+    state.SkipWithError("the paste was not read whole");
+}
+
+void BM_NoNumberPasted(benchmark::State& state) { PasteLoop(state, form->Length_is, kNotNumbers); }
+
+BENCHMARK(BM_QtBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NumberPasted)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NoNumberPasted)->Unit(benchmark::kMillisecond);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs)
+      if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+        millis_[run.benchmark_name()] = run.GetAdjustedRealTime();
+  }
+  void Summary() const {
+    const auto base = millis_.find("BM_QtBaseline");
+    if (base == millis_.end()) return;
+    std::printf("\nper 1 MB paste (baseline: a bare line edit, %.1f ms)\n", base->second);
+    for (const auto& [name, ms] : millis_) {
+      if (name == base->first) continue;
+      std::printf("  %-14s %7.1f ms = %5.2f x baseline, own work %6.1f ms\n", name.c_str() + 3, ms,
+                  ms / base->second, ms - base->second);
+    }
+  }
+
+ private:
+  std::map<std::string, double> millis_;
+};
+
+// The real error box for a megabyte of text that is no number: from the paste until the box
+// has painted and is closed.
+double RealBoxMillis() {
+  auto recorded = tarvola::Application->SetBoxes(std::make_unique<tarvola::QtMessageBoxes>());
+  QTimer closer;
+  closer.setInterval(1);
+  QObject::connect(&closer, &QTimer::timeout, [] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      box->repaint();
+      box->accept();
+    }
+  });
+  closer.start();
+  QElapsedTimer clock;
+  clock.start();
+  QApplication::clipboard()->setText(QString(kMegabyte - 1, '2') + "z");
+  form->Length_is->selectAll();
+  form->Length_is->paste();
+  const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+  tarvola::Application->SetBoxes(std::move(recorded));
+  return ms;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  tarvola::TApplication application("Tarvola");
+  application.SetBoxes(std::make_unique<tarvola::RecordingBoxes>());
+  tarvola::TMainForm mainForm;
+  mainForm.SetLocale(QLocale(QLocale::Russian, QLocale::Russia));
+  mainForm.PageControl1->SetActivePage(mainForm.TabSheet2);
+  mainForm.show();
+  form = &mainForm;
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.Summary();
+  std::printf("  the real error box with 1 MB of text, shown and closed once: %.1f ms\n",
+              RealBoxMillis());
+  benchmark::Shutdown();
+  form = nullptr;
+  return 0;
+}

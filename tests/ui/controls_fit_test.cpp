@@ -1,0 +1,110 @@
+// No control of the real window clips its own drawing: every control is at least as tall as
+// its style draws it, keeping its place, and the angle page's marks, which stand above the
+// page's top edge by design, keep their ink inside the page. CTest runs this at 96 dpi, at a
+// scale factor of 2 and at 192 dpi (TARVOLA_TEST_DPI picks the screen's density).
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "form_fixture.h"
+
+using namespace tarvola;
+using namespace tarvola::testing;
+
+namespace {
+
+// The controls the layout places on a page or on the window: labels fit themselves.
+QList<QWidget*> ControlsOf(QWidget* parent) {
+  QList<QWidget*> controls;
+  for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (!qobject_cast<QLabel*>(w) && !w->objectName().isEmpty()) controls << w;
+  return controls;
+}
+
+// The first row of the label's own drawing that holds ink, its antialiased edge included (a
+// pixel clearly darker than the page), in the label's pixels.
+std::optional<double> FirstInkRow(QLabel* label) {
+  const QPixmap pixmap = label->grab();
+  const QImage image = pixmap.toImage();
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < 200) return y / pixmap.devicePixelRatio();
+  return std::nullopt;
+}
+
+}  // namespace
+
+class ControlsFitTest : public QObject {
+  Q_OBJECT
+ private:
+  std::unique_ptr<FormFixture> fixture_;
+  TMainForm& form() { return fixture_->Form(); }
+
+ private slots:
+  void init() { fixture_ = std::make_unique<FormFixture>(); }
+  void cleanup() { fixture_.reset(); }
+
+  void EveryControlIsAsTallAsItsStyleNeeds() {
+    QHash<QWidget*, QPoint> designed;
+    QList<QWidget*> all = ControlsOf(&form());
+    for (TTabSheet* page : form().findChildren<TTabSheet*>()) all << ControlsOf(page);
+    for (QWidget* control : all) designed.insert(control, control->pos());
+    QVERIFY(all.size() > 40);
+    fixture_->ShowActive();
+    for (TTabSheet* page : form().findChildren<TTabSheet*>()) {
+      form().PageControl1->SetActivePage(page);
+      QCoreApplication::processEvents();
+      for (QWidget* control : all) {
+        if (!control->isVisible()) continue;
+        const QString what = control->objectName() + " on " + page->objectName();
+        QVERIFY2(control->height() >= control->sizeHint().height(),
+                 qPrintable(what + QString(": %1 high, the style needs %2")
+                                       .arg(control->height())
+                                       .arg(control->sizeHint().height())));
+        QVERIFY2(control->pos() == designed.value(control), qPrintable(what + " moved"));
+      }
+    }
+    // The tick the issue was found on, by name.
+    form().PageControl1->SetActivePage(form().TabSheet6);
+    QVERIFY(form().Check_top->height() >= form().Check_top->sizeHint().height());
+  }
+
+  void MarksAboveThePageKeepTheirInkInside() {
+    fixture_->ShowActive();
+    for (TTabSheet* page : {form().TabSheet1, form().TabSheet4}) {
+      form().PageControl1->SetActivePage(page);
+      QCoreApplication::processEvents();
+      for (QLabel* label : page->findChildren<QLabel*>()) {
+        const std::optional<double> ink = FirstInkRow(label);
+        QVERIFY2(ink, qPrintable(label->objectName() + " draws nothing"));
+        // Ink that reaches the page's top edge is ink the edge cuts: one clear row above it.
+        QVERIFY2(label->y() + *ink >= 1,
+                 qPrintable(label->objectName() +
+                            QString(" ink starts %1 px above the page").arg(-(label->y() + *ink))));
+      }
+    }
+  }
+};
+
+int main(int argc, char** argv) {
+  const QByteArray dpi = qEnvironmentVariableIsSet("TARVOLA_TEST_DPI") ? qgetenv("TARVOLA_TEST_DPI")
+                                                                       : QByteArray("96");
+  QTemporaryDir dir;
+  const QString config = dir.filePath("screen.json");
+  QFile file(config);
+  if (!file.open(QIODevice::WriteOnly)) return 1;
+  file.write(
+      R"({"screens": [{"name": "s", "x": 0, "y": 0, "width": 1600, "height": 900, "logicalDpi": )" +
+      dpi + R"(, "logicalBaseDpi": 96, "dpr": 1}]})");
+  file.close();
+  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+  QApplication app(argc, argv);
+  ControlsFitTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "controls_fit_test.moc"

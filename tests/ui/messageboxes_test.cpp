@@ -1,0 +1,112 @@
+// The real message boxes, as the user reads them: every box shows its text as plain text,
+// whole, so what the user typed is never read as markup or cut short.
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include "form_fixture.h"
+
+using namespace tarvola;
+using namespace tarvola::testing;
+
+namespace {
+
+struct ShownBox {
+  QString text;
+  Qt::TextFormat format = Qt::AutoText;
+  bool shown = false;
+};
+
+// Shows the box through the real seam and reads the open box's label before closing it.
+ShownBox ShowAndRead(const std::function<void()>& show) {
+  ShownBox seen;
+  QTimer reader;
+  reader.setInterval(10);
+  QObject::connect(&reader, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+    if (label) {
+      seen.text = label->text();
+      seen.format = label->textFormat();
+      seen.shown = true;
+    }
+    box->accept();
+  });
+  reader.start();
+  show();
+  return seen;
+}
+
+}  // namespace
+
+class MessageBoxesTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void EveryKindOfBoxShowsPlainText_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("markup in ShowMessage") << int(BoxKind::Message) << "<b>1</b>";
+    QTest::newRow("entity in MessageBox") << int(BoxKind::MessageBox) << "&lt; &amp;";
+    QTest::newRow("rich-text start in the error report")
+        << int(BoxKind::ErrorReport) << "<qt>x</qt><br>";
+  }
+  void EveryKindOfBoxShowsPlainText() {
+    QFETCH(int, kind);
+    QFETCH(QString, text);
+    QtMessageBoxes boxes;
+    const ShownBox seen = ShowAndRead([&] {
+      boxes.Show({static_cast<BoxKind>(kind), text.toStdString(), "Tarvola", BoxIcon::Error});
+    });
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.format, Qt::PlainText);
+    QCOMPARE(seen.text, text);
+  }
+
+  // A megabyte pasted into a field: the box opens at once, fits on the screen, and keeps the
+  // quoted text's beginning and the sentence's end.
+  void MegabyteShowsItsBeginningAndEnd() {
+    const QString text = "'" + QString(QChar(0x2068)) + QString((1 << 20) - 1, '1') + "x" +
+                         QString(QChar(0x2069)) + "' is not a valid floating point value.";
+    QtMessageBoxes boxes;
+    const ShownBox seen = ShowAndRead([&] {
+      boxes.Show({BoxKind::ErrorReport, text.toStdString(), "Tarvola", BoxIcon::Error});
+    });
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.text, text.left(1000) + QString::fromUtf8(" … ") + text.right(1000));
+    // A text of exactly the limit is shown whole.
+    const QString limit(2000, 'y');
+    QCOMPARE(ShowAndRead([&] {
+               boxes.Show({BoxKind::Message, limit.toStdString(), "Tarvola", BoxIcon::None});
+             }).text,
+             limit);
+  }
+
+  // The whole road of a typed text: the field, the number text's error, the report, the box.
+  void TypedTextReachesTheBoxWhole_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("markup") << "<b>1</b>";
+    QTest::newRow("entity") << "&lt;";
+    QTest::newRow("NUL inside") << QString::fromUtf8("12.") + QChar(0) + QString::fromUtf8("5x");
+    QTest::newRow("right-to-left override") << QString::fromUtf8("\u202e5,21");
+  }
+  void TypedTextReachesTheBoxWhole() {
+    QFETCH(QString, typed);
+    FormFixture fixture;
+    auto previous = Application->SetBoxes(std::make_unique<QtMessageBoxes>());
+    const ShownBox seen = ShowAndRead([&] { fixture.Form().Length_is->setText(typed); });
+    Application->SetBoxes(std::move(previous));
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.format, Qt::PlainText);
+    // The typed text between the isolates, so nothing in it can reorder the sentence.
+    QCOMPARE(seen.text, "'" + QString(QChar(0x2068)) + typed + QString(QChar(0x2069)) +
+                            "' is not a valid floating point value.");
+  }
+};
+
+QTEST_MAIN(MessageBoxesTest)
+
+#include "messageboxes_test.moc"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/units.h"
+#include "settings/file_replace.h"
 #include "settings/inifile.h"
 
 namespace tarvola {
@@ -80,63 +81,59 @@ int SpinTextValue(std::string_view text) {
   return ParseProfileInteger(text).value_or(0);
 }
 
-void LoadSettings(SettingsWindow& window, const std::string& path) {
-  const TIniFile ini(path);
-
-  int state = ini.ReadInteger(kSection, "WState", window.WindowState());
-  if (state < kStateNormal || state > kStateMaximised) state = window.WindowState();
-  window.SetWindowState(state);
-  if (window.WindowState() != kStateMaximised) {
-    window.SetTop(ini.ReadInteger(kSection, "Top", 0));
-    window.SetLeft(ini.ReadInteger(kSection, "Left", 0));
-    window.SetHeight(ini.ReadInteger(kSection, "Height", 129));
-    window.SetWidth(ini.ReadInteger(kSection, "Width", 777));
-  }
-
-  window.SetColor(ini.ReadInteger(kSection, "color", kColorBtnFace));
-  window.SetRoundFormatEmpty();
-  for (UnitList list : kUnitLists) {
-    window.SetListIndex(list, ini.ReadInteger(kSection, UnitListName(list), UnitListDefault(list)));
-  }
-
-  int style = ini.ReadInteger(kSection, "FormStyle", kStyleStayOnTop);
-  if (style != kStyleNormal) style = kStyleStayOnTop;
-  window.SetFormStyle(style);
-  window.SetCheckTop(style == kStyleStayOnTop);
-
-  window.SetSpinValue(
-      std::clamp(ini.ReadInteger(kSection, "round to", kDefaultPlaces), 0, kMaxPlaces));
-  // The window starts with rounding off: the first click always switches it on (building
-  // RoundFormat from the places just set), a second one switches it off again.
-  const bool rounding = ini.ReadBool(kSection, "use_round", false);
-  window.BitBtn2Click();
-  if (!rounding) window.BitBtn2Click();
-
-  if (std::optional<std::string_view> page =
-          MatchPageName(ini.ReadString(kSection, "page", kDefaultPage))) {
-    window.SetActivePageName(*page);
-  }
-
-  window.SetAlignIndex(ini.ReadInteger(kSection, "align", 0));
-  window.ComboBoxWstateChange();
+WindowSettings::WindowSettings() {
+  for (UnitList list : kUnitLists) List(list) = UnitListDefault(list);
 }
 
-void SaveSettings(SettingsWindow& window, const std::string& path,
-                  int (*markHidden)(const std::string&)) {
+WindowSettings ReadWindowSettings(const std::string& path, int currentState) {
   const TIniFile ini(path);
-  ini.WriteInteger(kSection, "Top", window.Top());
-  ini.WriteInteger(kSection, "Left", window.Left());
-  ini.WriteInteger(kSection, "WState", window.WindowState());
-  ini.WriteInteger(kSection, "Height", window.Height());
-  ini.WriteInteger(kSection, "Width", window.Width());
+  WindowSettings read;
+
+  read.windowState = ini.ReadInteger(kSection, "WState", currentState);
+  if (read.windowState < kStateNormal || read.windowState > kStateMaximised)
+    read.windowState = currentState;
+  if (read.windowState == kStateMaximised) {
+    read.bounds.reset();
+  } else {
+    read.bounds->top = ini.ReadInteger(kSection, "Top", 0);
+    read.bounds->left = ini.ReadInteger(kSection, "Left", 0);
+    read.bounds->height = ini.ReadInteger(kSection, "Height", 129);
+    read.bounds->width = ini.ReadInteger(kSection, "Width", 777);
+  }
+
+  read.color = ini.ReadInteger(kSection, "color", kColorBtnFace);
   for (UnitList list : kUnitLists)
-    ini.WriteInteger(kSection, UnitListName(list), window.ListIndex(list));
-  ini.WriteString(kSection, "page", window.ActivePageName());
-  ini.WriteInteger(kSection, "round to", SpinTextValue(window.SpinText()));
-  ini.WriteBool(kSection, "use_round", window.SpinVisible());
-  ini.WriteInteger(kSection, "color", window.Color());
-  ini.WriteInteger(kSection, "align", window.AlignIndex());
-  ini.WriteInteger(kSection, "FormStyle", window.FormStyle());
+    read.List(list) = ini.ReadInteger(kSection, UnitListName(list), UnitListDefault(list));
+
+  read.formStyle = ini.ReadInteger(kSection, "FormStyle", kStyleStayOnTop);
+  if (read.formStyle != kStyleNormal) read.formStyle = kStyleStayOnTop;
+
+  read.places = std::clamp(ini.ReadInteger(kSection, "round to", kDefaultPlaces), 0, kMaxPlaces);
+  read.rounding = ini.ReadBool(kSection, "use_round", false);
+  read.page = std::string(
+      MatchPageName(ini.ReadString(kSection, "page", kDefaultPage)).value_or(std::string_view()));
+  read.align = ini.ReadInteger(kSection, "align", 0);
+  return read;
+}
+
+void WriteWindowSettings(const std::string& path, const WindowSettings& settings,
+                         int (*markHidden)(const std::string&)) {
+  const SaveLock lock(path);
+  const TIniFile ini(path);
+  const WindowSettings::Bounds bounds = settings.bounds.value_or(WindowSettings::Bounds{});
+  ini.WriteInteger(kSection, "Top", bounds.top);
+  ini.WriteInteger(kSection, "Left", bounds.left);
+  ini.WriteInteger(kSection, "WState", settings.windowState);
+  ini.WriteInteger(kSection, "Height", bounds.height);
+  ini.WriteInteger(kSection, "Width", bounds.width);
+  for (UnitList list : kUnitLists)
+    ini.WriteInteger(kSection, UnitListName(list), settings.List(list));
+  ini.WriteString(kSection, "page", settings.page);
+  ini.WriteInteger(kSection, "round to", settings.places);
+  ini.WriteBool(kSection, "use_round", settings.rounding);
+  ini.WriteInteger(kSection, "color", settings.color);
+  ini.WriteInteger(kSection, "align", settings.align);
+  ini.WriteInteger(kSection, "FormStyle", settings.formStyle);
   [[maybe_unused]] int ignored = markHidden(path);
 }
 

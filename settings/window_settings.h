@@ -1,35 +1,36 @@
 #pragma once
-// The two settings steps of the main window: LoadSettings, the first step of FormCreate, and
-// SaveSettings, the work of FormClose. They speak to the window only through SettingsWindow,
-// which the main window implements; each key read is applied at once, in a fixed order on
-// which the later steps rely (the rounding state is reached through BitBtn2Click, the docking
-// through ComboBoxWstateChange).
+// The window's settings as a plain value, and the file they live in: ReadWindowSettings is
+// what the first step of FormCreate reads, WriteWindowSettings what FormClose writes. The
+// window takes the value apart and applies it in the load order itself (ui/formsettings.h);
+// this layer knows the keys, their defaults and the file's rules, and nothing of the window.
 //
-// Load, with no settings file: SetWindowState(0), SetTop(0), SetLeft(0), SetHeight(129),
-//   SetWidth(777), SetColor(-2147483633), SetRoundFormatEmpty(), SetListIndex for the ten
-//   lists (3,3,3,3,2,2,3,3,0,0), SetFormStyle(3), SetCheckTop(true), SetSpinValue(15),
-//   BitBtn2Click() twice, SetActivePageName("TabSheet1"), SetAlignIndex(0),
-//   ComboBoxWstateChange().
-// Save: 21 keys of section "Form" in the order "Top", "Left", "WState", "Height", "Width", the ten
-//   lists, "page", "round to", "use_round", "color", "align", "FormStyle", each value taken from
-//   the window just before its key is written; then the hidden mark. A first save of a window
-//   docked on a 1024-pixel work area gives "[Form]\r\nTop=0\r\nLeft=0\r\nWState=0\r\n
-//   Height=129\r\nWidth=1024\r\n..." up to "FormStyle=3\r\n", 22 lines.
+// Read, with no settings file: {windowState 0, bounds {top 0, left 0, height 129, width 777},
+//   color -2147483633, lists {3,3,3,3,2,2,3,3,0,0}, formStyle 3, places 15, rounding false,
+//   page "TabSheet1", align 0}.
+// Write: 21 keys of section "Form" in the order "Top", "Left", "WState", "Height", "Width", the
+//   ten lists, "page", "round to", "use_round", "color", "align", "FormStyle", each its own
+//   replacement of the whole file; then the hidden mark. A first save of a window docked on a
+//   1024-pixel work area gives "[Form]\r\nTop=0\r\nLeft=0\r\nWState=0\r\nHeight=129\r\n
+//   Width=1024\r\n..." up to "FormStyle=3\r\n", 22 lines.
 //
 // Choices for values the program never writes itself:
-// - "WState" outside 0 to 2 keeps the window's current state (it is set to that state).
+// - "WState" outside 0 to 2 keeps the window's current state.
 // - "FormStyle" other than 0 (normal) is taken as 3 (stay on top), the default: 1 and 2 are
 //   styles of multi-document windows, which this window never is.
-// Everything else is handed to the window as read: bounds of any size, any colour, list and
-// docking indices outside their lists (the window leaves such a list without a selection).
+// Everything else is handed to the window as read: bounds of any size (the window brings them
+// onto the screen when it places itself), any colour, list and docking indices outside their
+// lists (the window leaves such a list without a selection).
 //
-// A write that fails throws EIniFileException "Unable to write to <path>" out of SaveSettings:
-// the keys before it stay written, the later keys and the hidden mark are skipped, and the
-// file is never left half-written. The window's close handler reports the error through the
+// A write that fails throws EIniFileException "Unable to write to <path>": the keys before it
+// stay written (each key's replacement is whole), the later keys and the hidden mark are
+// skipped. The whole save holds an exclusive lock on a lock file beside the settings file
+// ("Tarvola.INI.lock" beside "Tarvola.INI"), so when two copies of the program close at the
+// same moment their saves run one after the other and the copy that saves last decides every
+// key; a reader takes no lock. The window's close handler reports a failed write through the
 // application's error report and then lets the window close anyway, so that a write-protected
 // file never traps the user in a window that cannot be closed.
-
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -69,61 +70,36 @@ inline constexpr int kStyleNormal = 0;                      // fsNormal
 inline constexpr int kStyleStayOnTop = 3;                   // fsStayOnTop
 inline constexpr std::int32_t kColorBtnFace = -2147483633;  // 0x8000000F, the button face
 
-// What the settings steps need of the main window.
-class SettingsWindow {
- public:
-  virtual ~SettingsWindow() = default;
+// The settings, one field per key.
+struct WindowSettings {
+  int windowState = kStateNormal;  // "WState": 0 normal, 1 minimised, 2 maximised
+  // "Top", "Left", "Height", "Width": the frame's bounds. A maximised window's file is not
+  // asked for them: on reading they are nothing then, and the window keeps its own.
+  struct Bounds {
+    int top = 0;
+    int left = 0;
+    int height = 129;
+    int width = 777;
+  };
+  std::optional<Bounds> bounds = Bounds{};
+  // "color": red + 256 * green + 65536 * blue, or a system colour with the top bit set and its
+  // index in the low byte (kColorBtnFace).
+  std::int32_t color = kColorBtnFace;
+  // The item index of each list, in kUnitLists order (List() picks one); -1: no selection.
+  std::array<int, kUnitLists.size()> lists{};
+  int formStyle = kStyleStayOnTop;  // "FormStyle": 0 normal, 3 stay on top
+  // "round to": as read, brought into 0 to 17; as written, the whole number the spin edit's
+  // text holds (SpinTextValue), unclamped.
+  int places = 15;
+  bool rounding = false;  // "use_round"
+  // "page": one of "TabSheet1" to "TabSheet9"; on reading, "" when the file names none of them
+  // exactly (the window then keeps the page its layout shows).
+  std::string page = "TabSheet1";
+  int align = 0;  // "align": ComboBoxWstate's item index, 0 top, 1 bottom, 2 free, -1 none
 
-  // 0 normal, 1 minimised, 2 maximised.
-  virtual int WindowState() = 0;
-  virtual void SetWindowState(int state) = 0;
-  virtual int Top() = 0;
-  virtual void SetTop(int top) = 0;
-  virtual int Left() = 0;
-  virtual void SetLeft(int left) = 0;
-  virtual int Height() = 0;
-  virtual void SetHeight(int height) = 0;
-  virtual int Width() = 0;
-  virtual void SetWidth(int width) = 0;
-
-  // The window's Color: red + 256 * green + 65536 * blue, or a system colour with the top bit
-  // set and its index in the low byte (kColorBtnFace).
-  virtual std::int32_t Color() = 0;
-  virtual void SetColor(std::int32_t color) = 0;
-
-  // RoundFormat becomes "" (all significant digits).
-  virtual void SetRoundFormatEmpty() = 0;
-
-  // The list's item index, -1 when it has no selection. Setting an index outside the list,
-  // a negative one included, leaves it without a selection and with an empty text; setting
-  // a selection runs no handler.
-  virtual int ListIndex(UnitList list) = 0;
-  virtual void SetListIndex(UnitList list, int index) = 0;
-
-  // 0 normal, 3 stay on top.
-  virtual int FormStyle() = 0;
-  virtual void SetFormStyle(int style) = 0;
-  // Ticks or unticks Check_top; a change of the tick runs Check_topClick.
-  virtual void SetCheckTop(bool ticked) = 0;
-
-  // Okrugl_do: the value is already within 0 to 17; a change of its text runs
-  // Okrugl_doChange, hidden or not.
-  virtual void SetSpinValue(int places) = 0;
-  // The spin edit's text as it stands, which may hold anything the user typed.
-  virtual std::string SpinText() = 0;
-  // Rounding is on exactly when the spin edit is visible.
-  virtual bool SpinVisible() = 0;
-  virtual void BitBtn2Click() = 0;
-
-  // The objectName of the active page, "TabSheet1" to "TabSheet9".
-  virtual std::string ActivePageName() = 0;
-  virtual void SetActivePageName(std::string_view name) = 0;
-
-  // ComboBoxWstate's item index: 0 top, 1 bottom, 2 free, -1 none. An index outside 0 to 2
-  // leaves the list without a selection.
-  virtual int AlignIndex() = 0;
-  virtual void SetAlignIndex(int index) = 0;
-  virtual void ComboBoxWstateChange() = 0;
+  WindowSettings();
+  int& List(UnitList list) { return lists[static_cast<std::size_t>(list)]; }
+  int List(UnitList list) const { return lists[static_cast<std::size_t>(list)]; }
 };
 
 // The page whose name equals the text exactly, case included, among "TabSheet1" to
@@ -136,10 +112,13 @@ std::optional<std::string_view> MatchPageName(std::string_view text);
 // "3 " -> 0, "abc" -> 0, "" -> 0.
 int SpinTextValue(std::string_view text);
 
-void LoadSettings(SettingsWindow& window, const std::string& path);
+// The settings the file holds, key by key, each missing or unreadable key giving its default;
+// currentState is the window's state, the default of "WState". Never fails, writes nothing.
+WindowSettings ReadWindowSettings(const std::string& path, int currentState = kStateNormal);
 
-// markHidden is the hidden-mark step, replaceable so that tests can see whether it ran.
-void SaveSettings(SettingsWindow& window, const std::string& path,
-                  int (*markHidden)(const std::string&) = MarkHidden);
+// Writes every key in the save order under the save lock, then gives the file the hidden mark
+// (markHidden, replaceable so that tests can see whether it ran).
+void WriteWindowSettings(const std::string& path, const WindowSettings& settings,
+                         int (*markHidden)(const std::string&) = MarkHidden);
 
 }  // namespace tarvola

@@ -1,24 +1,142 @@
-// The window's settings: read from Tarvola.INI beside the executable as the first step of
-// FormCreate, written back when the window closes (ui/settings_adapter.h maps the keys).
-//
-// An error while writing ("Unable to write to /opt/t/Tarvola.INI") leaves FormClose to the
-// guard of closeEvent, which reports it and lets the window close all the same: a settings
-// file that cannot be written never traps the user in a window that cannot be closed.
+#include "ui/formsettings.h"
 
-#include "settings/window_settings.h"
+#include <QCoreApplication>
+#include <QSignalBlocker>
+
+#include "settings/file_replace.h"
+#include "settings/settings_path.h"
 #include "ui/mainform.h"
-#include "ui/settings_adapter.h"
 
 namespace tarvola {
+namespace {
+
+std::string& ChosenSettingsPath() {
+  static std::string path;
+  return path;
+}
+
+TComboBox* List(const TMainForm& form, UnitList list) {
+  switch (list) {
+    case UnitList::Length_Box1:
+      return form.Length_Box1;
+    case UnitList::Length_Box2:
+      return form.Length_Box2;
+    case UnitList::SquareBox1:
+      return form.SquareBox1;
+    case UnitList::SquareBox2:
+      return form.SquareBox2;
+    case UnitList::MassBox_1:
+      return form.MassBox_1;
+    case UnitList::MassBox_2:
+      return form.MassBox_2;
+    case UnitList::SpeedBox1_1:
+      return form.SpeedBox1_1;
+    case UnitList::SpeedBox2_1:
+      return form.SpeedBox2_1;
+    case UnitList::SpeedBox1_2:
+      return form.SpeedBox1_2;
+    case UnitList::SpeedBox2_2:
+      return form.SpeedBox2_2;
+  }
+  return nullptr;
+}
+
+int WindowStateOf(const TMainForm& form) {
+  const Qt::WindowStates state = form.windowState();
+  if (state & Qt::WindowMinimized) return kStateMinimised;
+  if (state & Qt::WindowMaximized) return kStateMaximised;
+  return kStateNormal;
+}
+
+void SetWindowStateOf(TMainForm& form, int state) {
+  Qt::WindowStates qtState = form.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+  if (state == kStateMinimised) qtState |= Qt::WindowMinimized;
+  if (state == kStateMaximised) qtState |= Qt::WindowMaximized;
+  form.setWindowState(qtState);
+}
+
+void SetCheckTop(TMainForm& form, bool ticked) {
+  if (form.Check_top->isChecked() == ticked) return;
+  // The tick's handler runs in this call, so that an error in it ends the load like any
+  // other step, whatever signal the tick is wired through.
+  {
+    const QSignalBlocker blocker(form.Check_top);
+    form.Check_top->setChecked(ticked);
+  }
+  form.Check_topClick(form.Check_top);
+}
+
+void SetActivePageName(TMainForm& form, const std::string& name) {
+  const QString wanted = QString::fromStdString(name);
+  for (int i = 0; i < form.PageControl1->PageCount(); ++i) {
+    if (form.PageControl1->Page(i)->objectName() == wanted) {
+      form.PageControl1->SetActivePageIndex(i);
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+std::string SettingsFilePath() {
+  if (!ChosenSettingsPath().empty()) return ChosenSettingsPath();
+  return SettingsPathFor(QCoreApplication::applicationFilePath().toStdString());
+}
+
+void SetSettingsFilePath(std::string path) { ChosenSettingsPath() = std::move(path); }
+
+WindowSettings CurrentSettings(const TMainForm& form) {
+  WindowSettings current;
+  current.windowState = WindowStateOf(form);
+  current.bounds = {
+      .top = form.Top(), .left = form.Left(), .height = form.Height(), .width = form.Width()};
+  // The settings value itself, not the painted colour, so that a system colour such as the
+  // button face is written back as the value it was read as.
+  current.color = form.ColorValue();
+  for (UnitList list : kUnitLists) current.List(list) = List(form, list)->ItemIndex();
+  current.formStyle = form.FormStyle();
+  current.places = SpinTextValue(form.Okrugl_do->Text().toStdString());
+  current.rounding = form.Okrugl_do->Visible();
+  const TTabSheet* page = form.PageControl1->ActivePage();
+  current.page = page ? page->objectName().toStdString() : std::string();
+  current.align = form.ComboBoxWstate->ItemIndex();
+  return current;
+}
+
+void ApplySettings(TMainForm& form, const WindowSettings& settings) {
+  SetWindowStateOf(form, settings.windowState);
+  if (settings.bounds) {
+    const WindowSettings::Bounds& b = *settings.bounds;
+    form.SetBounds(b.left, b.top, b.width, b.height);
+  }
+  form.SetColorValue(settings.color);
+  form.RoundFormat.clear();
+  for (UnitList list : kUnitLists) List(form, list)->SetItemIndex(settings.List(list));
+
+  form.SetFormStyle(settings.formStyle);
+  SetCheckTop(form, settings.formStyle == kStyleStayOnTop);
+
+  form.Okrugl_do->SetValue(settings.places);
+  // The window starts with rounding off: the first click always switches it on (building
+  // RoundFormat from the places just set), a second one switches it off again.
+  form.BitBtn2Click(form.BitBtn2);
+  if (!settings.rounding) form.BitBtn2Click(form.BitBtn2);
+
+  if (!settings.page.empty()) SetActivePageName(form, settings.page);
+
+  form.ComboBoxWstate->SetItemIndex(settings.align);
+  form.ComboBoxWstateChange(form.ComboBoxWstate);
+}
 
 void TMainForm::LoadSettings() {
-  FormSettings window(*this);
-  tarvola::LoadSettings(window, SettingsFilePath());
+  const std::string path = SettingsFilePath();
+  // What saves killed mid-write left behind; a copy saving right now keeps its file.
+  RemoveStaleTemporaryFiles(path);
+  ApplySettings(*this, ReadWindowSettings(path, WindowStateOf(*this)));
 }
 
 void TMainForm::FormClose(QObject*, TCloseAction&) {
-  FormSettings window(*this);
-  SaveSettings(window, SettingsFilePath());
+  WriteWindowSettings(SettingsFilePath(), CurrentSettings(*this));
 }
 
 }  // namespace tarvola

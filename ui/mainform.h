@@ -230,7 +230,8 @@ class TMainForm : public QWidget {
   // 0 or 3; changing it on a shown window keeps it shown where it was.
   int FormStyle() const { return formStyle_; }
   void SetFormStyle(int style);
-  // The window's bounds: its frame, title bar and borders included, in screen pixels.
+  // The window's bounds: its frame, title bar and borders included, in screen pixels. Any
+  // values are taken; placing the window brings them onto the screen (OnScreen).
   QRect BoundsRect() const;
   void SetBounds(int left, int top, int width, int height);
   int Left() const { return BoundsRect().left(); }
@@ -317,6 +318,8 @@ class TMainForm : public QWidget {
   void PlaceFrame(const QRect& frame);
   void ApplyDocking();
   QMargins FrameMargins() const;
+  QSize MinimumFrameSize() const;
+  QRect OnScreen(const QRect& frame) const;
   // windowcolor.cpp: paints ColorValue() with the application's current palette
   void PaintColor();
 

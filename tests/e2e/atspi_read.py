@@ -10,6 +10,9 @@ Run with Debian's /usr/bin/python3 (python3-pyatspi), inside the program's D-Bus
     atspi_read.py tabs "Страницы"            # the tab names in order, "|" between, the selected
                                              # one marked "*": "*Гр.м.с <->рад|Длина|..."
     atspi_read.py press-tab "Страницы" "Длина"   # the tab's press action; exit 0 once selected
+    atspi_read.py wait-focused "Опции: поверх остальных"   # exit 0 once it has the focus, as
+                                             # the user left it (nothing is asked of it)
+    atspi_read.py focused -                  # the names of the controls that have the focus
 Commands wait up to TIMEOUT seconds (default 20) for the application "Tarvola" and the control.
 """
 
@@ -136,6 +139,9 @@ def Main(argv):
         raise SystemExit(__doc__)
     command, key = argv[1], argv[2]
     app = WaitApp()
+    if command == "focused":
+        print("|".join(node.name for node in Walk(app) if Focused(node)))
+        return 0
     if command == "list-name":
         print(WaitControl(app, description=key).name)
         return 0
@@ -154,6 +160,13 @@ def Main(argv):
     elif command == "focus":
         node.queryComponent().grabFocus()
         Retry("%r to take the focus" % key, lambda: True if Focused(node) else None)
+    elif command == "wait-focused":
+        try:
+            Retry("%r to have the focus" % key, lambda: True if Focused(node) else None)
+        except SystemExit:
+            focused = [n.name for n in Walk(app) if Focused(n)]
+            print("%r has no focus; focused: %r" % (key, focused), file=sys.stderr)
+            return 1
     elif command == "tabs":
         print("|".join(("*" if Selected(tab) else "") + tab.name for tab in Tabs(node)))
     elif command == "press-tab":

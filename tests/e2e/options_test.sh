@@ -21,18 +21,11 @@ top_frame="0 0 1024 129"
 bottom_frame="0 639 1024 129"
 
 # Space on the stay-on-top box: Qt makes a new native window for the new style, which must
-# come back shown at the same place. The old one goes first, so wait for a shown window of
-# another id; sets $win to it.
+# come back shown at the same place; sets $win to it.
 toggle_stay_on_top() {
-  local what=$1 old=$win
+  local what=$1
   xdotool key --clearmodifiers space
-  for _ in $(seq 2); do  # the new one may be looked up just before the old one is gone
-    win=$(window_named "$main_title") || fail "$what: the window is gone"
-    [ "$win" != "$old" ] && break
-    expect_unmapped "$old" "$what: no new window for the new style"
-  done
-  [ "$win" != "$old" ] || fail "$what: window $old was not replaced"
-  is_mapped "$win" || fail "$what: the window is hidden"
+  wait_replaced "$win" "$what"
   expect_frame "$win" "$bottom_frame" "$what: in place"
 }
 

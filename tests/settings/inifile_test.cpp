@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -194,6 +195,26 @@ TEST(TIniFileWrite, KeepsPermissionBitsAndFollowsSymbolicLinks) {
   EXPECT_TRUE(std::filesystem::is_symlink(link));
   EXPECT_EQ(ReadFile(path), "[Form]\r\nTop=3\r\n");
 
+  // A link whose target is missing, named relative to the link's folder or by a full path,
+  // and through a second link: the write creates the target and the links stay links.
+  TestFolder elsewhere;
+  const struct {
+    std::string link, target, named;
+  } dangling[] = {
+      {folder / "relative.INI", folder / "made.INI", "made.INI"},
+      {folder / "absolute.INI", elsewhere / "made.INI", elsewhere / "made.INI"},
+      {folder / "chain.INI", elsewhere / "chained.INI", "chain2.INI"},
+  };
+  ASSERT_EQ(::symlink((elsewhere / "chained.INI").c_str(), (folder / "chain2.INI").c_str()), 0);
+  for (const auto& d : dangling) {
+    SCOPED_TRACE(d.link);
+    ASSERT_EQ(::symlink(d.named.c_str(), d.link.c_str()), 0);
+    TIniFile(d.link).WriteInteger("Form", "Top", 4);
+    EXPECT_TRUE(std::filesystem::is_symlink(d.link));
+    EXPECT_EQ(ReadFile(d.target), "[Form]\r\nTop=4\r\n");
+    EXPECT_EQ(TIniFile(d.link).ReadInteger("Form", "Top", 0), 4);
+  }
+
   const std::string fresh = folder / "fresh.INI";
   mode_t old = ::umask(027);
   TIniFile(fresh).WriteInteger("Form", "Top", 3);
@@ -249,6 +270,28 @@ TEST(TIniFileWrite, PathsThatCannotHoldTheFileGiveTheError) {
   EXPECT_EQ(ReadFile(huge), text);
 }
 
+// Reading and writing share one limit, applied to the file a write would leave: a write
+// that would grow the file past it is refused, so no save makes a file that the next start
+// would read as defaults.
+TEST(TIniFileWrite, NoWriteLeavesAFileTooLargeToBeRead) {
+  TestFolder folder;
+  const std::string path = folder / "Tarvola.INI";
+  const std::string head = "[Form]\r\nTop=1\r\n", tail = "\r\n";
+  // "Left=2\r\n" (8 bytes) just fits: the file ends at the limit exactly, and reads.
+  const std::string text =
+      head + std::string(kMaxSettingsFileBytes - head.size() - tail.size() - 8, ';') + tail;
+  WriteFile(path, text);
+  TIniFile(path).WriteInteger("Form", "Left", 2);
+  EXPECT_EQ(std::filesystem::file_size(path), kMaxSettingsFileBytes);
+  EXPECT_EQ(TIniFile(path).ReadInteger("Form", "Left", 7), 2);
+  // One byte more would be past it: refused, the file as it was and still read.
+  const std::string full = ReadFile(path);
+  EXPECT_THROW(TIniFile(path).WriteInteger("Form", "Top", 10), EIniFileException);
+  EXPECT_TRUE(ReadFile(path) == full) << "the file changed";
+  EXPECT_EQ(TIniFile(path).ReadInteger("Form", "Top", 7), 1);
+  EXPECT_EQ(EntriesIn(folder.Path()), 1u);
+}
+
 // A full disk, imitated with a file-size limit, which binds root too: the write fails in
 // the middle of the new text, and the old file stays whole.
 TEST(TIniFileWrite, FailureInTheMiddleOfTheWriteLeavesTheOldFileWhole) {
@@ -269,6 +312,57 @@ TEST(TIniFileWrite, FailureInTheMiddleOfTheWriteLeavesTheOldFileWhole) {
 
   EXPECT_EQ(ReadFile(path), text);
   EXPECT_EQ(EntriesIn(folder.Path()), 1u);
+}
+
+// A process id that no process has: a child that has ended and been reaped.
+pid_t GonePid() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return child;
+}
+
+// Start-up removes only what killed saves of this program left: its own temporary files
+// whose process is gone, beside the file and beside a link's target.
+TEST(RemoveStaleTemporaryFiles, OnlyTheProgramsOwnWhoseProcessIsGone) {
+  TestFolder folder;
+  const std::string path = folder / "Tarvola.INI";
+  const std::string gone = std::to_string(GonePid()), alive = std::to_string(::getpid());
+  const std::string removed[] = {".Tarvola.INI." + gone + "-0.tmp",
+                                 ".Tarvola.INI." + gone + "-17.tmp"};
+  const std::string kept[] = {
+      "Tarvola.INI",
+      ".Tarvola.INI.lock",
+      ".Tarvola.INI." + alive + "-0.tmp",  // a copy saving right now
+      ".Tarvola.INI.1-0.tmp",              // a process that exists (init), whoever runs it
+      ".Other.INI." + gone + "-0.tmp",
+      "Tarvola.INI." + gone + "-0.tmp",
+      ".Tarvola.INI." + gone + "-0.tmp~",
+      ".Tarvola.INI." + gone + ".tmp",
+      ".Tarvola.INI.x" + gone + "-0.tmp",
+      ".Tarvola.INI." + gone + "-.tmp",
+      ".tarvola.ini." + gone + "-0.tmp",
+  };
+  for (const std::string& name : removed) WriteFile(folder / name, "[Form]\r\nTo");
+  for (const std::string& name : kept) WriteFile(folder / name, "x");
+  const std::string notAFile = folder / (".Tarvola.INI." + gone + "-5.tmp");
+  ASSERT_EQ(::mkdir(notAFile.c_str(), 0700), 0);
+
+  EXPECT_EQ(RemoveStaleTemporaryFiles(path), 2);
+  for (const std::string& name : removed) EXPECT_FALSE(std::filesystem::exists(folder / name));
+  for (const std::string& name : kept) EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
+  EXPECT_TRUE(std::filesystem::is_directory(notAFile));
+
+  // Through a link, the temporary files lie beside its target.
+  TestFolder other;
+  const std::string link = other / "Tarvola.INI";
+  ASSERT_EQ(::symlink(path.c_str(), link.c_str()), 0);
+  WriteFile(folder / removed[0], "x");
+  WriteFile(other / removed[1], "x");
+  EXPECT_EQ(RemoveStaleTemporaryFiles(link), 2);
+  EXPECT_FALSE(std::filesystem::exists(folder / removed[0]));
+  EXPECT_FALSE(std::filesystem::exists(other / removed[1]));
 }
 
 }  // namespace

@@ -17,9 +17,9 @@
 
 #include "ui/application.h"
 #include "ui/combobox.h"
+#include "ui/formsettings.h"
 #include "ui/mainform.h"
 #include "ui/messageboxes.h"
-#include "ui/settings_adapter.h"
 
 namespace tarvola::testing {
 

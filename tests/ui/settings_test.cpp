@@ -69,7 +69,8 @@ void ShowAsStartUpDoes(TMainForm& form) {
 
 // One thing to look at in the window, as text: "page", "state", "bounds", "on top",
 // "Check_top", "color", "rounding", "RoundFormat", "ComboBoxWstate", a unit list by name
-// (its index and text), or "written <key>", which closes the window and reads the key back.
+// (its index and text), "shown <control>", or "written <key>", which closes the window and
+// reads the key back.
 QString Observe(FormFixture& fixture, const QString& what) {
   TMainForm& form = fixture.Form();
   if (what == "page") return form.PageControl1->ActivePage()->objectName();
@@ -99,6 +100,10 @@ QString Observe(FormFixture& fixture, const QString& what) {
   if (what.startsWith("written ")) {
     if (form.isVisible()) form.close();
     return WrittenValue(fixture.SettingsPath(), what.mid(8));
+  }
+  if (what.startsWith("shown ")) {
+    const QWidget* widget = form.findChild<QWidget*>(what.mid(6));
+    return widget ? (widget->isHidden() ? "no" : "yes") : "<none>";
   }
   if (auto* list = form.findChild<TComboBox*>(what))
     return QString("%1 %2").arg(list->ItemIndex()).arg(list->Text());
@@ -163,8 +168,20 @@ class SettingsTest : public QObject {
         << "[Form]\r\nalign=7\r\n" + freeAt
         << QStringList{"ComboBoxWstate=-1", "bounds=0,0,1024,129", "written align=-1"};
     QTest::newRow("hexadecimal height")
-        << Lines({"[Form]", "align=2", "Left=10", "Top=20", "Width=500", "Height=0x10"})
-        << QStringList{"bounds=10,20,500,16"};
+        << Lines({"[Form]", "align=2", "Left=10", "Top=20", "Width=500", "Height=0x90"})
+        << QStringList{"bounds=10,20,500,144"};
+    QTest::newRow("huge bounds: the work area at most")
+        << Lines({"[Form]", "align=2", "Width=2147483647", "Height=2147483647"})
+        << QStringList{"bounds=0,0,1024,768", "written Width=1024", "written Height=768"};
+    QTest::newRow("huge bounds docked: the work area's height at most")
+        << Lines({"[Form]", "Left=100", "Width=100000", "Height=100000"})
+        << QStringList{"bounds=0,0,1024,768"};
+    QTest::newRow("a free window off every screen comes onto the screen")
+        << Lines({"[Form]", "align=2", "Left=-5000", "Top=-5000", "Width=600", "Height=129"})
+        << QStringList{"bounds=0,0,600,129", "written Left=0", "written Top=0"};
+    QTest::newRow("off the screen to the lower right: moved in whole")
+        << Lines({"[Form]", "align=2", "Left=3000", "Top=2000", "Width=600", "Height=129"})
+        << QStringList{"bounds=424,639,600,129"};
     QTest::newRow("rounding on with 3 places")
         << Lines({"[Form]", "use_round=1", "round to=3"})
         << QStringList{"rounding=on 3 bold", "RoundFormat=0.###", "written use_round=1",
@@ -191,6 +208,12 @@ class SettingsTest : public QObject {
     QTest::newRow("not on top") << Lines({"[Form]", "FormStyle=0"})
                                 << QStringList{"on top=no", "Check_top=unticked",
                                                "written FormStyle=0"};
+    // The rounding clicks refresh the pages after the lists are set: the speed page pairs a
+    // restored knot with the hour and hides its time list.
+    QTest::newRow("a knot restored: its time list set to the hour and hidden")
+        << Lines({"[Form]", "SpeedBox1_1=19", "SpeedBox1_2=0", "SpeedBox2_2=1"})
+        << QStringList{"SpeedBox1_2=2 час",  "shown SpeedBox1_2=no",  "shown Lab3=no",
+                       "SpeedBox2_2=1 мин.", "shown SpeedBox2_2=yes", "written SpeedBox1_2=2"};
     QTest::newRow("a binary file gives the defaults")
         << QByteArray("\x00\xff[Form]\x00page=TabSheet2\x00\r\n", 24)
         << QStringList{"page=TabSheet1", "rounding=off 15 regular"};

@@ -217,6 +217,20 @@ window_named() {
   done
 }
 
+# After a change of the window's style, which makes Qt replace its native window: waits for a
+# shown main window other than $1 and sets $win to it; fails with $2 otherwise. The old one
+# goes first, but the new one may be looked up just before the old one is gone.
+wait_replaced() {
+  local old=$1
+  for _ in $(seq 2); do
+    win=$(window_named "$main_title") || fail "$2: the window is gone"
+    [ "$win" != "$old" ] && break
+    expect_unmapped "$old" "$2: no new window for the new style"
+  done
+  [ "$win" != "$old" ] || fail "$2: window $old was not replaced"
+  is_mapped "$win" || fail "$2: the window is hidden"
+}
+
 # Waits until window $1 (the main window by default) holds the keyboard focus, given it with
 # or without a window manager (which also restores a minimised window). Keys sent after this
 # reach the window: the server hands them to the focus window, behind the focus event that

@@ -93,7 +93,7 @@ std::string ReplacedPath(const std::string& path) {
     target.resize(static_cast<std::size_t>(n));
     if (target.front() != '/') {
       const std::size_t slash = current.rfind('/');
-      if (slash != std::string::npos) target = current.substr(0, slash + 1) + target;
+      if (slash != std::string::npos) target.insert(0, current, 0, slash + 1);
     }
     current = target;
   }

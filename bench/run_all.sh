@@ -8,8 +8,9 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
+TARVOLA_JOBS=${TARVOLA_JOBS:-${JOBS:-}} source scripts/jobs.sh
 cmake --preset bench >/dev/null
-cmake --build --preset bench -j"${JOBS:-8}"
+cmake --build --preset bench -j "$jobs"
 
 build=$root/build/bench
 status=0

@@ -1,32 +1,44 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing Tarvola need, and only
-# those that are missing (so a second run costs nothing). Root runs apt-get directly; anyone
-# else goes through sudo.
+# Installs the Debian 12 packages that building and running Tarvola need, and only those that
+# are missing (so a second run costs nothing). Root runs apt-get directly; anyone else goes
+# through sudo.
+#   scripts/deps.sh             building and running the program
+#   scripts/deps.sh --package   and building its Debian package
+#   scripts/deps.sh --test      and everything the tests, benchmarks and checks use
 set -euo pipefail
 
 packages=(
   # build
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libxcb1-dev                         # the start-up probe, an X client
-  libgtest-dev libgmock-dev libbenchmark-dev
-  libx11-dev                          # the start-up harness waits for the map event
-  # fonts: metric-compatible faces for the window's Arial and MS Sans Serif, a serif for the
-  # clock and a monospace for the stopwatch
+  # run: metric-compatible faces for the window's Arial and MS Sans Serif, a serif for the
+  # clock and a monospace for the stopwatch; Qt's X11 platform plugin, its Wayland platform
+  # for sessions without XWayland, and the translations of Qt's own dialogs and menus
   fonts-liberation fonts-dejavu-core fontconfig
-  # Qt's X11 platform plugin at run time
-  libxcb-cursor0 libxkbcommon-x11-0
-  # the real-X-server tests: a server, a window manager, an input tool, window queries
-  xvfb xauth openbox xdotool x11-utils imagemagick
+  libxcb-cursor0 libxkbcommon-x11-0 qt6-wayland qt6-translations-l10n
 )
-if [ "${1:-}" = "--test" ]; then
-  packages+=(
-    clang libclang-rt-14-dev clang-tidy # the fuzz targets and the bugprone checks
-    desktop-file-utils appstream        # validation of the desktop entry and metainfo
-    python3 python3-pyatspi at-spi2-core dbus-x11  # accessibility through the AT-SPI bus
-    x11-xkb-utils                       # setxkbmap: a Russian layout for typing in the X tests
-  )
-fi
+package=(
+  dpkg-dev file                       # cpack's dependency list (dpkg-shlibdeps)
+)
+case "${1:-}" in
+  --package) packages+=("${package[@]}") ;;
+  --test)
+    packages+=(
+      "${package[@]}"
+      libgtest-dev libgmock-dev libbenchmark-dev # the test suites and the benchmarks
+      libxcb1-dev libx11-dev              # the start-up harness, an X client waiting for the map
+      # the real-X-server tests: a server, a window manager, an input tool, window queries
+      xvfb xauth openbox xdotool x11-utils imagemagick
+      x11-xkb-utils                       # setxkbmap: a Russian layout for typing in the X tests
+      clang libclang-rt-14-dev clang-tidy # the fuzz targets and the bugprone checks
+      desktop-file-utils appstream        # validation of the desktop entry and metainfo
+      lintian                             # the package's check
+      python3 python3-pyatspi at-spi2-core dbus-x11  # accessibility through the AT-SPI bus
+    )
+    ;;
+  "") ;;
+  *) echo "usage: $0 [--package | --test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -23,3 +23,7 @@ bash scripts/tidy.sh
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
 ctest --preset ci --label-exclude e2e
+
+# ---- The Debian package as a user gets it: built from the install rules, checked by lintian,
+# installed with apt-get, started as an ordinary user in a real X server, closed, removed.
+bash tests/package/round_trip.sh "$(bash scripts/package.sh)"

@@ -78,9 +78,21 @@ void SetActivePageName(TMainForm& form, const std::string& name) {
 
 }  // namespace
 
+SettingsLocation CurrentSettingsLocation() {
+  return LocateSettings(SettingsPathFor(QCoreApplication::applicationFilePath().toStdString()),
+                        UserConfigHome());
+}
+
 std::string SettingsFilePath() {
   if (!ChosenSettingsPath().empty()) return ChosenSettingsPath();
-  return SettingsPathFor(QCoreApplication::applicationFilePath().toStdString());
+  return FileToRead(CurrentSettingsLocation());
+}
+
+std::string SettingsFileForSaving() {
+  if (!ChosenSettingsPath().empty()) return ChosenSettingsPath();
+  const SettingsLocation location = CurrentSettingsLocation();
+  PrepareForSaving(location);
+  return location.file;
 }
 
 void SetSettingsFilePath(std::string path) { ChosenSettingsPath() = std::move(path); }
@@ -136,7 +148,7 @@ void TMainForm::LoadSettings() {
 }
 
 void TMainForm::FormClose(QObject*, TCloseAction&) {
-  WriteWindowSettings(SettingsFilePath(), CurrentSettings(*this));
+  WriteWindowSettings(SettingsFileForSaving(), CurrentSettings(*this));
 }
 
 }  // namespace tarvola

@@ -1,12 +1,13 @@
 #pragma once
-// The main window's settings: read from Tarvola.INI beside the executable as the first step
+// The main window's settings: read from Tarvola.INI (beside the executable, or the user's own
+// copy where that folder is protected: settings/settings_path.h) as the first step
 // of FormCreate (LoadSettings, which first removes the temporary files that saves killed
 // mid-write left beside it), written back when the window closes (FormClose). This is the
 // one place that knows which control, field or property of TMainForm each key maps to; the
 // file and its keys are the settings layer's (settings/window_settings.h).
 //
 //   ApplySettings(*MainForm, ReadWindowSettings(SettingsFilePath()));   // LoadSettings
-//   WriteWindowSettings(SettingsFilePath(), CurrentSettings(*MainForm));  // FormClose
+//   WriteWindowSettings(SettingsFileForSaving(), CurrentSettings(*MainForm));  // FormClose
 //
 // What each key becomes in the window, in the order ApplySettings sets them (later steps rely
 // on the earlier ones: the places before the rounding clicks, the lists before the clicks'
@@ -47,9 +48,13 @@ WindowSettings CurrentSettings(const TMainForm& form);
 // runs ends it at that key.
 void ApplySettings(TMainForm& form, const WindowSettings& settings);
 
-// Tarvola.INI beside the running executable ("/opt/t/Tarvola" -> "/opt/t/Tarvola.INI"),
-// unless SetSettingsFilePath chose another file.
+// The file the load reads: Tarvola.INI beside the running executable ("/opt/t/Tarvola" ->
+// "/opt/t/Tarvola.INI") or, where that cannot be written, the user's own copy
+// (settings/settings_path.h), unless SetSettingsFilePath chose another file.
 std::string SettingsFilePath();
+// The file the save writes, the same choice made afresh; a user's first save creates the
+// user's copy, starting from a read-only file beside the executable.
+std::string SettingsFileForSaving();
 // Points the window's settings at another file, so that a test window never reads or
 // writes the file beside its test program; an empty path goes back to the usual place.
 void SetSettingsFilePath(std::string path);

@@ -136,6 +136,8 @@ class TMainForm : public QWidget {
   TEdit* Timer = nullptr;
   TButton* Button2 = nullptr;
   TMenuItem* timerstart1 = nullptr;
+  // Beyond the layout: F1, a hidden item like the two above, opens the help from any page.
+  TMenuItem* HelpKey = nullptr;
 
   // The window's own fields.
   double StopwatchStart = 0;  // times of day, fractions of a day

@@ -1,6 +1,7 @@
 // The options page: docking, staying on top, the window's colour and the help dialog. Each
 // choice takes effect at once.
 
+#include <QAction>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QString>
@@ -39,6 +40,8 @@ void TMainForm::BuildOptionsPage() {
   Place(Check_top, 305, 45, 176, 16);
   Check_top->setChecked(true);
   Check_top->setAccessibleName(QString::fromUtf8("Опции: поверх остальных"));
+  // The help button takes no focus, as designed; F1 reaches it from any page instead.
+  HelpKey = MakeMenuItem("HelpKey", "справка", Qt::Key_F1);
   // Not on the page: the dialog the colour button runs.
   ColorDialogTr = new TColorDialog(this);
   ColorDialogTr->setObjectName("ColorDialogTr");
@@ -50,6 +53,7 @@ void TMainForm::ConnectOptionsPage() {
   GuardedConnect(Check_top, &QCheckBox::toggled, this, &TMainForm::Check_topClick);
   GuardedConnect(SpeedButtonColor, &QPushButton::clicked, this, &TMainForm::SpeedButtonColorClick);
   GuardedConnect(SpeedButtonHelp, &QPushButton::clicked, this, &TMainForm::SpeedButtonHelpClick);
+  GuardedConnect(HelpKey, &QAction::triggered, this, &TMainForm::SpeedButtonHelpClick);
 }
 
 void TMainForm::ComboBoxWstateChange(QObject*) {

@@ -4,11 +4,13 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleOption>
 #include <QStyleOptionTab>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "ui/pagecontrol_accessible.h"
 
@@ -204,6 +206,32 @@ TPageControl::TPageControl(QWidget* parent)
   strip_->setObjectName("PageControl1_tabs");
   setFocusPolicy(Qt::NoFocus);
   setFocusProxy(strip_);
+  // The keys of Qt's own tab widget, from wherever the focus is in the window: the controls
+  // beside the pages lie outside this control, yet switch pages all the same.
+  const std::pair<QKeySequence, int> keys[] = {
+      {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+      {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+      {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+  };
+  for (const auto& [key, step] : keys) {
+    auto* shortcut = new QShortcut(key, this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, [this, step = step] { StepPage(step); });
+  }
+}
+
+void TPageControl::StepPage(int step) {
+  const int n = PageCount();
+  if (n == 0) return;
+  // Round the ends, as Qt's tab widget does: the last page's next is the first.
+  int index = ActivePageIndex();
+  for (int tries = 0; tries < n; ++tries) {
+    index = (index + step + n) % n;
+    if (Page(index)->isEnabled()) break;
+  }
+  SetActivePageIndex(index);
 }
 
 void TPageControl::AddPage(TTabSheet* page) {

@@ -6,6 +6,7 @@
 //   pages.SetActivePage(sheet);   // from code: the page shows, nothing else runs
 //   pages.TabRect(2)              // where the third tab is drawn, in the control's coordinates
 // The tab strip is one stop in the Tab sequence; Left and Right (Home, End) move between tabs.
+// Ctrl+Tab / Ctrl+Shift+Tab and Ctrl+PgDn / Ctrl+PgUp switch pages from anywhere in the window.
 // On the accessibility bus the strip is a page tab list with one page tab per page, named by
 // its caption (ui/pagecontrol_accessible.h).
 
@@ -43,6 +44,9 @@ class TPageControl : public QWidget {
   // From code or from the user's click alike: switching pages runs no handler of the window.
   void SetActivePage(QWidget* page);
   void SetActivePageIndex(int index);
+  // The next (step 1) or previous (step -1) page, round the ends: Ctrl+Tab and Ctrl+PgDn,
+  // Ctrl+Shift+Tab and Ctrl+PgUp, wherever the focus is in the window.
+  void StepPage(int step);
 
   // The tab strip (one stop in the Tab sequence) and where tab index lies in this control.
   QWidget* TabStrip() const;

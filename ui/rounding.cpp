@@ -3,9 +3,9 @@
 // window beside the pages, so they show on every page.
 //
 // Rounding is on exactly when Okrugl_do is shown, exactly when BitBtn2's caption is bold and
-// exactly when RoundFormat is not empty. Each handler sets the whole state first and only
-// then refreshes the pages, so an error in one recompute (which ends the refresh, leaving the
-// later pages in the old style) finds the state already complete.
+// the button pressed, and exactly when RoundFormat is not empty. Each handler sets the whole
+// state first and only then refreshes the pages, so an error in one recompute (which ends the
+// refresh, leaving the later pages in the old style) finds the state already complete.
 
 #include <QFont>
 #include <QPushButton>
@@ -21,14 +21,17 @@ namespace tarvola {
 
 namespace {
 
-// The caption's style: bold alone, or no style at all.
-void SetCaptionBold(TBitBtn* button, bool bold) {
+// The button shows the state twice: its caption bold alone (or no style at all) for the eye,
+// and held down, as a toggle button, for the accessibility layer: Qt reports a checkable button
+// with its checked state, so a screen reader says whether rounding is on.
+void ShowRoundingState(TBitBtn* button, bool on) {
   QFont font = button->font();
-  font.setBold(bold);
+  font.setBold(on);
   font.setItalic(false);
   font.setUnderline(false);
   font.setStrikeOut(false);
   button->setFont(font);
+  button->setChecked(on);
 }
 
 }  // namespace
@@ -36,6 +39,7 @@ void SetCaptionBold(TBitBtn* button, bool bold) {
 void TMainForm::BuildRoundingControls() {
   BitBtn2 = MakeButton(this, "BitBtn2", "Округлить до:", 590, 30, 101, 26, "Округлить до");
   BitBtn2->setFont(DesignFont("Small Fonts", 12));
+  BitBtn2->setCheckable(true);  // a toggle button, held down while rounding is on
 
   Okrugl_do = new TSpinEdit(this);
   Okrugl_do->setObjectName("Okrugl_do");
@@ -61,12 +65,12 @@ void TMainForm::RecalcAll() {
 
 void TMainForm::BitBtn2Click(QObject*) {
   if (Okrugl_do->Visible()) {
-    SetCaptionBold(BitBtn2, false);
+    ShowRoundingState(BitBtn2, false);
     Okrugl_do->hide();
     RoundFormat.clear();
     RecalcAll();
   } else {
-    SetCaptionBold(BitBtn2, true);
+    ShowRoundingState(BitBtn2, true);
     Okrugl_do->show();
     // Called directly, so its error reaches the same guard as this click.
     Okrugl_doChange(Okrugl_do);

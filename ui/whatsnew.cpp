@@ -170,6 +170,8 @@ void TWhats_new::BuildAboutPage() {
   // Stretched to its frame pixel by pixel, as a small bitmap is.
   const QPixmap picture(":/images/about.png");
   Image1->setPixmap(picture.scaled(Image1->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+  // A screen reader says what the picture is instead of passing it over in silence.
+  Image1->setAccessibleName(U("Значок программы Tarvola"));
 
   Label1 =
       MakeLabel(page, "Label1", 145, 20, U("Tarvola v1.01"), DesignFont("Arial", 20, false, true));

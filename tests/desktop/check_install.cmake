@@ -1,4 +1,5 @@
-# Installs the built tree into a scratch prefix and checks the desktop files' places.
+# Installs the built tree into a scratch prefix and checks the desktop files' places and the
+# entry's lines that a menu and a task bar rely on.
 file(REMOVE_RECURSE ${STAGE})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${STAGE}
                 RESULT_VARIABLE rc OUTPUT_QUIET)
@@ -20,3 +21,13 @@ foreach(path ${expected})
 endforeach()
 list(LENGTH expected count)
 message(STATUS "${count} files in place")
+
+# The program by the path it was installed at (the menu may not search PATH), the window's
+# class as the program names it, and the start-up notice that the program ends when shown.
+file(READ ${STAGE}/share/applications/${APP_ID}.desktop entry)
+foreach(wanted "Exec=${STAGE}/bin/Tarvola" "StartupWMClass=Tarvola" "StartupNotify=true")
+  string(FIND "${entry}" "\n${wanted}\n" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the desktop entry lacks the line \"${wanted}\":\n${entry}")
+  endif()
+endforeach()

@@ -1,14 +1,24 @@
 #include "settings/settings_path.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
 
 #include "settings/hidden_mark.h"
+#include "settings/inifile.h"
 #include "settings/test_folder.h"
+#include "support/unprivileged.h"
 
 namespace tarvola {
 namespace {
+
+using testing::ReadFile;
+using testing::TestFolder;
+using testing::WriteFile;
 
 TEST(SettingsPathFor, ReplacesOrAppendsTheExtensionOfTheName) {
   struct Case {
@@ -28,12 +38,132 @@ TEST(SettingsPathFor, ReplacesOrAppendsTheExtensionOfTheName) {
 }
 
 TEST(MarkHidden, LeavesTheFileAsItIsAndTellsWhetherItExists) {
-  testing::TestFolder folder;
+  TestFolder folder;
   const std::string path = folder / "Tarvola.INI";
-  testing::WriteFile(path, "[Form]\r\n");
+  WriteFile(path, "[Form]\r\n");
   EXPECT_EQ(MarkHidden(path), 0);
-  EXPECT_EQ(testing::ReadFile(path), "[Form]\r\n");
+  EXPECT_EQ(ReadFile(path), "[Form]\r\n");
   EXPECT_EQ(MarkHidden(folder / "missing.INI"), ENOENT);
+}
+
+// The four states of the program's folder, and a user's configuration folder that cannot be
+// written either. Each row starts a run (locate, load, save one key) and then a second run, as
+// an ordinary user: root would be let through by every permission bit.
+TEST(LocateSettings, BesideTheExecutableWhereUsableElseTheUsersOwnCopy) {
+  const std::string handMade = "[Form]\r\n; kept by hand\r\nExtra=1\r\n";
+  struct Case {
+    const char* name;
+    bool fileBeside;
+    bool fileWritable;
+    bool folderWritable;
+    bool configWritable;
+    bool expectBeside;  // else the user's copy
+    bool expectError;
+  } const cases[] = {
+      {"file beside, writable", true, true, true, true, true, false},
+      {"no file, folder writable", false, true, true, true, true, false},
+      {"read-only file, read-only folder", true, false, false, true, false, false},
+      {"no file, read-only folder", false, true, false, true, false, false},
+      {"no file, nothing writable", false, true, false, false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestFolder root;
+    const std::string program = root / "bin";
+    const std::string config = root / "config";
+    ASSERT_TRUE(std::filesystem::create_directory(program));
+    ASSERT_TRUE(std::filesystem::create_directory(config));
+    const std::string beside = program + "/Tarvola.INI";
+    const std::string own = config + "/Tarvola/Tarvola.INI";
+    if (c.fileBeside) WriteFile(beside, handMade);
+    testing::GiveToTestUser(root.Path());
+    if (c.fileBeside) {
+      ASSERT_EQ(::chmod(beside.c_str(), c.fileWritable ? 0644 : 0444), 0);
+    }
+    ASSERT_EQ(::chmod(program.c_str(), c.folderWritable ? 0755 : 0555), 0);
+    ASSERT_EQ(::chmod(config.c_str(), c.configWritable ? 0755 : 0555), 0);
+    const std::string expected = c.expectBeside ? beside : own;
+
+    testing::RunUnprivileged([&] {
+      const SettingsLocation location = LocateSettings(beside, config);
+      EXPECT_EQ(location.file, expected);
+      // Before the first save the load reads what lies beside the executable.
+      EXPECT_EQ(FileToRead(location), c.fileBeside ? beside : expected);
+      PrepareForSaving(location);
+      try {
+        TIniFile(location.file).WriteInteger("Form", "Top", 7);
+        EXPECT_FALSE(c.expectError) << "no error";
+      } catch (const EIniFileException& e) {
+        EXPECT_TRUE(c.expectError) << e.Message();
+        EXPECT_EQ(e.Message(), "Unable to write to " + own);
+        return;
+      }
+      const std::string saved = ReadFile(expected);
+      EXPECT_EQ(saved, c.fileBeside ? handMade + "Top=7\r\n" : "[Form]\r\nTop=7\r\n");
+      if (!c.expectBeside) {
+        // The program's folder is left as it was.
+        EXPECT_EQ(ReadFile(beside), c.fileBeside ? handMade : "");
+        EXPECT_EQ(std::filesystem::exists(beside), c.fileBeside);
+      }
+      // The next run finds the same file and reads it.
+      const SettingsLocation next = LocateSettings(beside, config);
+      EXPECT_EQ(next.file, expected);
+      EXPECT_EQ(FileToRead(next), expected);
+      EXPECT_EQ(TIniFile(FileToRead(next)).ReadInteger("Form", "Top", 0), 7);
+    });
+    if (!c.expectBeside) {
+      // Nothing but the file is left in the user's folder (no temporary copy).
+      const std::size_t entries =
+          std::filesystem::exists(config + "/Tarvola")
+              ? static_cast<std::size_t>(
+                    std::distance(std::filesystem::directory_iterator(config + "/Tarvola"), {}))
+              : 0;
+      EXPECT_EQ(entries, c.expectError ? 0u : 1u);
+    }
+    ::chmod(program.c_str(), 0755);
+    ::chmod(config.c_str(), 0755);
+  }
+}
+
+TEST(LocateSettings, NoConfigurationFolderKnownKeepsTheFileBeside) {
+  TestFolder root;
+  const std::string beside = root / "absent/Tarvola.INI";
+  EXPECT_EQ(LocateSettings(beside, "").file, beside);
+}
+
+// XDG_CONFIG_HOME counts only as an absolute path; HOME/.config otherwise.
+TEST(UserConfigHome, FollowsTheBaseDirectoryRules) {
+  struct Case {
+    std::optional<const char*> xdg;
+    std::optional<const char*> home;
+    const char* expected;
+  } const cases[] = {
+      {"/x/cfg", "/home/u", "/x/cfg"},
+      {std::nullopt, "/home/u", "/home/u/.config"},
+      {"", "/home/u", "/home/u/.config"},
+      {"relative/cfg", "/home/u", "/home/u/.config"},
+  };
+  const char* savedXdg = std::getenv("XDG_CONFIG_HOME");
+  const char* savedHome = std::getenv("HOME");
+  const std::optional<std::string> xdgBefore =
+      savedXdg ? std::optional<std::string>(savedXdg) : std::nullopt;
+  const std::optional<std::string> homeBefore =
+      savedHome ? std::optional<std::string>(savedHome) : std::nullopt;
+  auto set = [](const char* name, const std::optional<std::string>& value) {
+    if (value)
+      ::setenv(name, value->c_str(), 1);
+    else
+      ::unsetenv(name);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    set("XDG_CONFIG_HOME",
+        c.xdg ? std::optional<std::string>(*c.xdg) : std::optional<std::string>());
+    set("HOME", c.home ? std::optional<std::string>(*c.home) : std::optional<std::string>());
+    EXPECT_EQ(UserConfigHome(), c.expected);
+  }
+  set("XDG_CONFIG_HOME", xdgBefore);
+  set("HOME", homeBefore);
 }
 
 }  // namespace

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# The package as a user gets it: checked by lintian (no error, no warning that the package's
+# overrides do not explain), installed with apt-get on this machine, started from the menu's
+# command as an ordinary user in a real X server, closed with Esc, its settings found in that
+# user's configuration folder, and removed again.
+#   bash tests/package/round_trip.sh build/package/tarvola_1.01-1_amd64.deb
+# Needs root (or sudo) for apt-get. The whole install-to-removal runs under a lock, so two runs
+# on one machine never remove the package from under each other.
+set -euo pipefail
+deb=$(readlink -f "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+exe=/usr/bin/Tarvola
+source "$here/../e2e/lib/x_session.sh"
+source "$here/../e2e/lib/unprivileged.sh"
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+# apt's chatter goes to a log, shown when a step fails.
+apt_get() {
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get -y -qq -o DPkg::Lock::Timeout=600 "$@" \
+    >>"$work/apt.log" 2>&1 || { tail -n 30 "$work/apt.log" >&2; return 1; }
+}
+installed() { dpkg-query -W -f='${Status}' tarvola 2>/dev/null | grep -q "install ok installed"; }
+
+# ---- lintian: its own overrides inside the package explain what it keeps.
+lint=$(lintian --fail-on error,warning --info --pedantic "$deb" 2>&1) ||
+  fail "lintian found errors or unexplained warnings: $lint"
+# What it keeps, with the reasons (shown overrides count as findings for --fail-on, so apart).
+lintian --show-overrides "$deb" 2>&1 | grep -v "^running with root" || true
+
+exec 9>/tmp/tarvola-package-round-trip.lock
+flock 9
+# ---- Install, as a user would, with the dependencies apt resolves.
+if installed; then apt_get purge tarvola; fi
+apt_get install "$deb" || fail "apt-get install $deb failed"
+installed || fail "the package is not installed"
+home=""
+package_cleanup() {
+  local rc=$?
+  if installed; then apt_get purge tarvola || true; fi
+  [ -z "$home" ] || rm -rf "$home"
+  set +e
+  (exit "$rc")
+  x_cleanup
+}
+trap package_cleanup EXIT
+
+[ "$("$exe" --version)" = "Tarvola 1.01" ] || fail "$exe --version: $("$exe" --version)"
+entry=/usr/share/applications/io.github.tarvola.Tarvola.desktop
+grep -qx "Exec=$exe" "$entry" || fail "the menu entry does not start $exe: $(grep ^Exec "$entry")"
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+[ -f /usr/share/man/man1/Tarvola.1.gz ] || fail "no manual page"
+[ -f /usr/share/doc/tarvola/README.md ] || fail "no README"
+
+# ---- An ordinary user with an empty home starts it; the platform is left to the program.
+home=$(mktemp -d /tmp/tarvola-home.XXXXXX)
+give_to_test_user "$home"
+start_xvfb
+start_openbox || true
+applog="$work/installed.log"
+as_test_user env -i HOME="$home" DISPLAY="$DISPLAY" PATH=/usr/bin:/bin LANG=C.UTF-8 \
+  XDG_SESSION_TYPE=x11 "$exe" >>"$applog" 2>&1 &
+app=$!
+pids+=("$app")
+win=$(window_named "$main_title") || fail "the installed program showed no window: $(cat "$applog")"
+xprop -id "$win" WM_CLASS | grep -q "\"$wm_class\"" ||
+  fail "window class $(xprop -id "$win" WM_CLASS) does not match StartupWMClass=$wm_class"
+focus_window
+# The next page from the keyboard, so the file tells this run's choice from the defaults.
+xdotool key --clearmodifiers ctrl+Tab
+sleep 0.3
+close_and_wait Escape
+
+settings="$home/.config/Tarvola/Tarvola.INI"
+[ -f "$settings" ] || fail "no settings in the user's folder: $(find "$home" -ls)"
+[ ! -e /usr/bin/Tarvola.INI ] || fail "the settings went beside the program"
+[ "$(stat -c %U "$settings")" = "$(as_test_user id -un)" ] || fail "$settings is not the user's"
+grep -qx $'page=TabSheet2\r' "$settings" || fail "the page chosen was not saved: $(cat "$settings")"
+[ "$(wc -l <"$settings")" -eq 22 ] || fail "not the 22 lines of a first save: $(cat "$settings")"
+grep -q "Unable to write" "$applog" && fail "an error was reported: $(cat "$applog")"
+
+# ---- Removal leaves nothing of the program behind.
+apt_get purge tarvola || fail "apt-get purge failed"
+installed && fail "still installed after the removal"
+[ ! -e "$exe" ] && [ ! -e "$entry" ] || fail "files left after the removal"
+echo "PASS: built, linted, installed, run as $(as_test_user id -un), removed"

@@ -4,7 +4,7 @@
 # fuzz targets for a bounded time, clang-tidy, then the release build with its benchmarks
 # compiled and every test but the real-X-server ones again. Those run once, in the sanitized
 # build: it is optimised too (-O2), and only there does a memory fault of the running program
-# show.
+# show. Last, the Debian package is built, installed, started and removed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh --test

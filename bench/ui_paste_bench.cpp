@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "ui/application.h"
 #include "ui/mainform.h"
@@ -88,10 +89,16 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> millis_;
 };
 
+class DroppedBoxes final : public tarvola::MessageBoxes {
+ public:
+  void Show(const tarvola::BoxRequest&) override {}
+};
+
 // The real error box for a megabyte of text that is no number: from the paste until the box
 // has painted and is closed.
 double RealBoxMillis() {
-  auto recorded = tarvola::Application->SetBoxes(std::make_unique<tarvola::QtMessageBoxes>());
+  auto quiet = std::exchange(tarvola::Application->Seams().boxes,
+                             std::make_unique<tarvola::QtMessageBoxes>());
   QTimer closer;
   closer.setInterval(1);
   QObject::connect(&closer, &QTimer::timeout, [] {
@@ -107,7 +114,7 @@ double RealBoxMillis() {
   form->Length_is->selectAll();
   form->Length_is->paste();
   const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-  tarvola::Application->SetBoxes(std::move(recorded));
+  tarvola::Application->Seams().boxes = std::move(quiet);
   return ms;
 }
 
@@ -117,9 +124,11 @@ int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   tarvola::TApplication application("Tarvola");
-  application.SetBoxes(std::make_unique<tarvola::RecordingBoxes>());
+  // Boxes that return at once, so every paste but the real box's is measured without one; the
+  // home locale, whatever the machine's.
+  application.Seams().boxes = std::make_unique<DroppedBoxes>();
+  application.Seams().locale = [] { return QLocale(QLocale::Russian, QLocale::Russia); };
   tarvola::TMainForm mainForm;
-  mainForm.SetLocale(QLocale(QLocale::Russian, QLocale::Russia));
   mainForm.PageControl1->SetActivePage(mainForm.TabSheet2);
   mainForm.show();
   form = &mainForm;

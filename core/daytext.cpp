@@ -1,5 +1,7 @@
+// Hand-written: no formatter writes a fraction of a day in a locale's time form less its zone.
 #include "core/daytext.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -17,17 +19,11 @@ std::string TwoDigits(int value) {
 }  // namespace
 
 int DayOfWeek(int year, int month, int day) {
-  // Days since 1970-01-01 by the civil-from-days inverse (eras of 400 years, March first, so
-  // the leap day ends the year); 1970-01-01 was a Thursday, weekday number 5.
-  const std::int64_t y = static_cast<std::int64_t>(year) - (month <= 2 ? 1 : 0);
-  const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const std::int64_t yoe = y - era * 400;
-  const std::int64_t mp = (month + 9) % 12;
-  const std::int64_t doy = (153 * mp + 2) / 5 + day - 1;
-  const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  const std::int64_t days = era * 146097 + doe - 719468;
-  const std::int64_t fromThursday = ((days % 7) + 7) % 7;
-  return static_cast<int>((fromThursday + 4) % 7) + 1;
+  const std::chrono::year_month_day date{std::chrono::year(year),
+                                         std::chrono::month(static_cast<unsigned>(month)),
+                                         std::chrono::day(static_cast<unsigned>(day))};
+  // c_encoding counts from Sunday = 0; the program's weekday numbers from Sunday = 1.
+  return static_cast<int>(std::chrono::weekday(std::chrono::sys_days(date)).c_encoding()) + 1;
 }
 
 std::string DateLineText(int year, int month, int day) {

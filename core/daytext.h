@@ -27,7 +27,7 @@ inline constexpr std::array<std::string_view, 12> MonthNames = {
     "Июля",   "Августа", "Сентября", "Октября", "Ноября", "Декабря"};
 
 // Weekday number of a date of the proleptic Gregorian calendar: 1 = Sunday ... 7 = Saturday.
-// Any year works (year 0 is 1 BC); month 1..12 and day 1..31 are expected.
+// Years -32767..32767 (std::chrono's calendar; year 0 is 1 BC); month 1..12 and day 1..31.
 int DayOfWeek(int year, int month, int day);
 
 // Day number without a leading zero, " ", the month's name, "  ", the year with all its

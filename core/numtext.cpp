@@ -1,3 +1,4 @@
+// Hand-written: no library writes the 18-digit general and fixed forms with their own rules.
 #include "core/numtext.h"
 
 #include <algorithm>

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test through CTest: the release
-# build with its benchmarks compiled, then the whole suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, the fuzz targets for a bounded time and clang-tidy.
+# Installs what is missing, builds everything with warnings as errors and runs every test
+# through CTest: the whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, the
+# fuzz targets for a bounded time, clang-tidy, then the release build with its benchmarks
+# compiled and every test but the real-X-server ones again. Those run once, in the sanitized
+# build: it is optimised too (-O2), and only there does a memory fault of the running program
+# show. Last, the Debian package is built, installed, started and removed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh --test
@@ -14,12 +17,12 @@ ctest --preset asan
 # Every libFuzzer target for a bounded time (FUZZ_SECONDS, 30 s by default); any finding fails.
 bash scripts/fuzz.sh
 
-# clang-tidy's bugprone checks over the whole tree; any finding fails.
+# clang-tidy with the checks of .clang-tidy over the whole tree; any finding fails.
 bash scripts/tidy.sh
 
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
-ctest --preset ci
+ctest --preset ci --label-exclude e2e
 
 # ---- The Debian package as a user gets it: built from the install rules, checked by lintian,
 # installed with apt-get, started as an ordinary user in a real X server, closed, removed.

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <optional>
 #include <thread>
+#include <utility>
 
 namespace tarvola {
 namespace {
@@ -93,7 +94,11 @@ std::string ReplacedPath(const std::string& path) {
     target.resize(static_cast<std::size_t>(n));
     if (target.front() != '/') {
       const std::size_t slash = current.rfind('/');
-      if (slash != std::string::npos) target = current.substr(0, slash + 1) + target;
+      if (slash != std::string::npos) {
+        std::string joined = current.substr(0, slash + 1);
+        joined += target;
+        target = std::move(joined);
+      }
     }
     current = target;
   }
@@ -106,13 +111,20 @@ std::string HiddenBeside(const std::string& path, const std::string& suffix) {
   std::size_t slash = path.rfind('/');
   std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
   std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  return folder + "." + name + suffix;
+  folder += '.';
+  folder += name;
+  folder += suffix;
+  return folder;
 }
 
 std::string TemporaryPathBeside(const std::string& target) {
   static std::atomic<unsigned> counter{0};
-  return HiddenBeside(target, "." + std::to_string(::getpid()) + "-" +
-                                  std::to_string(counter.fetch_add(1)) + ".tmp");
+  std::string suffix = ".";  // appended piece by piece, as in TemporaryFileOwner
+  suffix += std::to_string(::getpid());
+  suffix += '-';
+  suffix += std::to_string(counter.fetch_add(1));
+  suffix += ".tmp";
+  return HiddenBeside(target, suffix);
 }
 
 // A write past the process's file-size limit (prlimit --fsize, ulimit -f) raises SIGXFSZ,
@@ -130,7 +142,11 @@ void IgnoreFileSizeSignal() {
 // The process id in a temporary file's name ".<name>.<pid>-<n>.tmp", or 0 when the entry is
 // not one of the program's temporary files for that name.
 pid_t TemporaryFileOwner(std::string_view entry, std::string_view name) {
-  const std::string prefix = "." + std::string(name) + ".";
+  // Strings here are built by appending: g++ 12 at -O3 takes "." + a string for an
+  // overlapping copy (a false -Wrestrict, an error in the CI builds).
+  std::string prefix = ".";
+  prefix.append(name);
+  prefix += '.';
   if (!entry.starts_with(prefix) || !entry.ends_with(".tmp")) return 0;
   std::string_view middle = entry.substr(prefix.size(), entry.size() - prefix.size() - 4);
   const std::size_t dash = middle.find('-');

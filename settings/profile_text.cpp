@@ -1,3 +1,4 @@
+// Hand-written: no INI library keeps the profile rules and every other line's bytes as they are.
 #include "settings/profile_text.h"
 
 #include <cstddef>

@@ -46,9 +46,13 @@ void CopyIfAbsent(const std::string& from, const std::string& to) {
   // Named as the save's own temporary files are, so a copy killed part way is removed at the
   // next start like theirs (RemoveStaleTemporaryFiles).
   const std::filesystem::path target(to);
-  const std::string temporary = (target.parent_path() / ("." + target.filename().string() + "." +
-                                                         std::to_string(::getpid()) + "-0.tmp"))
-                                    .string();
+  // Appended piece by piece: g++ 12 at -O3 takes "." + a string for an overlapping copy.
+  std::string name = ".";
+  name += target.filename().string();
+  name += '.';
+  name += std::to_string(::getpid());
+  name += "-0.tmp";
+  const std::string temporary = (target.parent_path() / name).string();
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return;
   std::size_t written = 0;

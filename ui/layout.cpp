@@ -93,10 +93,8 @@ bool TMainForm::FontOnShow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Show) {
     watched->removeEventFilter(this);
     auto* widget = static_cast<QWidget*>(watched);
-    const auto it = pending_.constFind(watched);
-    if (it != pending_.constEnd()) {
-      const QFont font = *it;
-      pending_.erase(it);
+    if (pending_.contains(watched)) {
+      const QFont font = pending_.take(watched);
       // A face the program set meanwhile (the clock fitting its type) is the one to keep.
       if (!widget->testAttribute(Qt::WA_SetFont)) widget->setFont(font);
     }

@@ -68,6 +68,7 @@ void TMainForm::N21Click(QObject*) { close(); }
 void TMainForm::ReadLocale() {
   locale_ = CurrentSeams().locale();
   decimalSeparator_ = DecimalSeparatorOf(locale_);
+  clockForm_.reset();  // the clock takes the new form at its next writing
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

@@ -32,6 +32,7 @@
 #include <string>
 
 #include "core/colour.h"
+#include "core/daytext.h"
 #include "settings/form_style.h"
 #include "ui/colordialog.h"
 #include "ui/combobox.h"
@@ -216,6 +217,7 @@ class TMainForm : public QWidget {
   void LoadSettings();   // formsettings.cpp
   void FillDateLine();   // page_day.cpp
   void StartDayClock();  // page_day.cpp: the clock's first text, the stopwatch not started
+  void WriteClock();     // page_day.cpp: the time of day in the clock's field
 
   // The user's regional settings (the locale of the seams, ui/seams.h): the decimal
   // separator every page reads and writes with, read when the window is made and again when
@@ -358,6 +360,9 @@ class TMainForm : public QWidget {
   DesignScale design_;
   char decimalSeparator_ = '.';
   QLocale locale_;
+  // The clock's long time form, its type already fitted to the field: made from the locale
+  // at the clock's first writing after a locale change, not at every tick (page_day.cpp).
+  std::optional<LongTimeForm> clockForm_;
   int align_ = alTop;
   int formStyle_ = fsStayOnTop;
   QRect bounds_;  // the frame's place while the window is hidden

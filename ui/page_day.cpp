@@ -54,13 +54,6 @@ void FitClockFont(QLineEdit* clock, QFont font, const LongTimeForm& form) {
   if (clock->font() != font) clock->setFont(font);
 }
 
-// The time of day in the locale's long time form, in type that fits the field.
-void WriteClock(QLineEdit* clock, const QFont& designFont, const QLocale& locale) {
-  const LongTimeForm form = LongTimeFormOf(locale);
-  FitClockFont(clock, designFont, form);
-  clock->setText(QString::fromStdString(TimeText(Time(), form)));
-}
-
 }  // namespace
 
 void TMainForm::BuildDayPage() {
@@ -109,7 +102,7 @@ void TMainForm::FillDateLine() {
 
 void TMainForm::StartDayClock() {
   // The clock is right before the first tick: the design-time "88:88:88" is never seen.
-  WriteClock(EditTr_time, DesignFont("MS Serif", 40), Locale());
+  WriteClock();
   StopwatchRunning = 0;
 }
 
@@ -121,8 +114,18 @@ void TMainForm::Button2Click(QObject*) {
 
 void TMainForm::timerstart1Click(QObject* Sender) { Button2Click(Sender); }
 
+void TMainForm::WriteClock() {
+  // The time of day in the locale's long time form, in type that fits the field. Reading the
+  // form and fitting the type are start-up work: done once per locale, not every second.
+  if (!clockForm_) {
+    clockForm_ = LongTimeFormOf(Locale());
+    FitClockFont(EditTr_time, DesignFont("MS Serif", 40), *clockForm_);
+  }
+  EditTr_time->setText(QString::fromStdString(TimeText(Time(), *clockForm_)));
+}
+
 void TMainForm::Timer1Timer(QObject*) {
-  WriteClock(EditTr_time, DesignFont("MS Serif", 40), Locale());
+  WriteClock();
   if (StopwatchRunning == 1) {
     StopwatchNow = Time();
     Timer->setText(QString::fromStdString(ElapsedText(StopwatchStart, StopwatchNow)));

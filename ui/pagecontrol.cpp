@@ -1,3 +1,4 @@
+// Hand-written: Qt's tab bars scroll one row of tabs; these wrap, the active row beside the pages.
 #include "ui/pagecontrol.h"
 
 #include <QKeyEvent>

@@ -5,7 +5,8 @@
 # where it was; the help dialog comes up centred above the window that stays on top, Esc
 # leaves it open, Enter and the window manager's close request (Alt+F4, the close button)
 # close it, and after a maximise and a restore it is back at its own size and place; an error
-# box stands above that window too.
+# box stands above that window too. Without openbox only the run without a window manager
+# happens, and the test ends as skipped.
 #   bash tests/e2e/options_test.sh path/to/Tarvola        (TARVOLA_SCREENSHOT_DIR=dir keeps
 #                                                         pictures of the options page and of
 #                                                         the three help pages)
@@ -60,9 +61,15 @@ docking_and_style() {
   focus_window
 }
 
-# ---- Under openbox.
+# ---- Without a window manager: no frames, the same places.
 start_xvfb
-start_openbox || fail "openbox is not installed"
+start_tarvola "$work/bare"
+docking_and_style bare
+close_and_wait Escape
+
+# ---- Under openbox, in a server of its own.
+start_xvfb
+start_openbox || skip "openbox is not installed: only the run without a window manager ran"
 start_tarvola "$work/openbox"
 docking_and_style openbox
 main=$win
@@ -140,12 +147,6 @@ focus_window "$box"
 xdotool key --clearmodifiers Return
 expect_unmapped "$box" "Enter did not close the error box"
 focus_window "$main"
-close_and_wait Escape
-
-# ---- Without a window manager: no frames, the same places.
-start_xvfb
-start_tarvola "$work/bare"
-docking_and_style bare
 close_and_wait Escape
 
 echo "PASS"

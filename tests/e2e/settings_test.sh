@@ -3,7 +3,9 @@
 # frame is the client area: a first run closed at once with Esc writes exactly the file of a
 # 1024-pixel-wide work area. A second run changes a unit and the page with the keyboard; a
 # third run, closed at once, writes back what it read, so it restored all of it. Under a
-# window manager, closing with Alt+F4 writes the frame's bounds: still 1024 wide, 129 high.
+# window manager, closing with Alt+F4 writes the frame's bounds: still 1024 wide, 129 high;
+# a saved maximised or minimised state shows at the start. Without openbox those runs cannot
+# happen, and the test ends as skipped after the first three.
 #   bash tests/e2e/settings_test.sh path/to/Tarvola     (TARVOLA_SCREENSHOT=out.png to keep
 #                                                        a picture of the restored window)
 set -euo pipefail
@@ -30,10 +32,6 @@ focus_window
 close_and_wait Escape
 [ -f "$ini" ] || fail "no Tarvola.INI after closing"
 sample 3 TabSheet1 >"$work/expected"
-# The docking list's items come with the options page; without them "align" reads -1.
-if grep -q $'^align=-1\r$' "$ini"; then
-  echo "SKIP: the docking list has no items yet"; exit 0
-fi
 same_file "$ini" "$work/expected" "first run"
 
 # 2. The keyboard: Tab to the tabs, Right to the length page, Tab Tab into its first list,
@@ -53,30 +51,29 @@ close_and_wait Escape
 same_file "$ini" "$work/expected" "the file read back"
 
 # 4. A window manager frames the window; Alt+F4 closes it through the window manager.
-if start_openbox; then
-  rm -f "$ini"
-  start_tarvola
-  focus_window
-  close_and_wait alt+F4
-  sample 3 TabSheet1 >"$work/expected"
-  same_file "$ini" "$work/expected" "framed by a window manager, closed with Alt+F4"
+start_openbox || skip "openbox is not installed: the Alt+F4, maximised and minimised runs did not run"
+rm -f "$ini"
+start_tarvola
+focus_window
+close_and_wait alt+F4
+sample 3 TabSheet1 >"$work/expected"
+same_file "$ini" "$work/expected" "framed by a window manager, closed with Alt+F4"
 
-  # 5. The saved state shows at the start: maximised, then minimised to the task bar.
-  printf '[Form]\r\nWState=2\r\n' >"$ini"
-  start_tarvola
-  expect_state "$win" _NET_WM_STATE_MAXIMIZED_HORZ with "WState=2 did not open maximised"
-  expect_state "$win" _NET_WM_STATE_MAXIMIZED_VERT with "WState=2 did not open maximised"
-  focus_window
-  close_and_wait alt+F4
-  grep -q $'^WState=2\r$' "$ini" || fail "a maximised window saved $(grep WState "$ini")"
+# 5. The saved state shows at the start: maximised, then minimised to the task bar.
+printf '[Form]\r\nWState=2\r\n' >"$ini"
+start_tarvola
+expect_state "$win" _NET_WM_STATE_MAXIMIZED_HORZ with "WState=2 did not open maximised"
+expect_state "$win" _NET_WM_STATE_MAXIMIZED_VERT with "WState=2 did not open maximised"
+focus_window
+close_and_wait alt+F4
+grep -q $'^WState=2\r$' "$ini" || fail "a maximised window saved $(grep WState "$ini")"
 
-  printf '[Form]\r\nWState=1\r\n' >"$ini"
-  launch_tarvola  # the window is not shown, only its task-bar button
-  win=$(window_named "$main_title" any) || fail "no window for WState=1"
-  wait_for xprop_has -id "$win" WM_STATE Iconic ||
-    fail "WState=1 did not open minimised: $(xprop -id "$win" WM_STATE 2>&1)"
-  focus_window  # activating it restores it
-  close_and_wait Escape
-  grep -q $'^WState=0\r$' "$ini" || fail "a restored window saved $(grep WState "$ini")"
-fi
+printf '[Form]\r\nWState=1\r\n' >"$ini"
+launch_tarvola  # the window is not shown, only its task-bar button
+win=$(window_named "$main_title" any) || fail "no window for WState=1"
+wait_for xprop_has -id "$win" WM_STATE Iconic ||
+  fail "WState=1 did not open minimised: $(xprop -id "$win" WM_STATE 2>&1)"
+focus_window  # activating it restores it
+close_and_wait Escape
+grep -q $'^WState=0\r$' "$ini" || fail "a restored window saved $(grep WState "$ini")"
 echo "PASS"

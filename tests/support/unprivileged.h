@@ -11,53 +11,32 @@
 
 #include <grp.h>
 #include <gtest/gtest.h>
-#include <pwd.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <string>
 
+#include "support/test_user.h"
+
 namespace tarvola::testing {
-
-inline constexpr const char* kTestUserName = "tarvola-test";
-
-struct TestUser {
-  uid_t uid;
-  gid_t gid;
-};
 
 // The user the body runs as: the test user under root, else the caller.
 inline TestUser UnprivilegedUser() {
   if (::geteuid() != 0) return {::geteuid(), ::getegid()};
-  if (::getpwnam(kTestUserName) == nullptr) {
-    const std::string command = std::string(
-                                    "useradd --system --no-create-home --home-dir "
-                                    "/nonexistent --shell /usr/sbin/nologin ") +
-                                kTestUserName + " >/dev/null 2>&1";
-    if (std::system(command.c_str()) != 0 && ::getpwnam(kTestUserName) == nullptr) {
-      ADD_FAILURE() << "cannot create the test user " << kTestUserName;
-      std::abort();
-    }
+  const std::optional<TestUser> user = FindOrCreateTestUser();
+  if (!user) {
+    ADD_FAILURE() << "cannot create the test user " << kTestUserName;
+    std::abort();
   }
-  const passwd* user = ::getpwnam(kTestUserName);
-  return {user->pw_uid, user->pw_gid};
+  return *user;
 }
 
 // Hands a path and everything under it to the unprivileged user (nothing to do for others).
 inline void GiveToTestUser(const std::string& path) {
-  if (::geteuid() != 0) return;
-  const TestUser user = UnprivilegedUser();
-  auto give = [&](const std::filesystem::path& p) {
-    if (::lchown(p.c_str(), user.uid, user.gid) != 0) ADD_FAILURE() << "chown " << p;
-  };
-  give(path);
-  if (std::filesystem::is_directory(path))
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(path))
-      give(entry.path());
+  if (!HandToTestUser(path)) ADD_FAILURE() << "cannot hand " << path << " to " << kTestUserName;
 }
 
 // Runs body in a child process as the unprivileged user and fails the test when any of the

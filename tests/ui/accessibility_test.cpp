@@ -80,15 +80,6 @@ class AccessibilityTest : public QObject {
  private:
   std::unique_ptr<FormFixture> fixture_;
   TMainForm& form() { return fixture_->Form(); }
-
- private slots:
-  void init() { fixture_ = std::make_unique<FormFixture>(); }
-  void cleanup() {
-    // The fixture's seams go with it, the recorder among them.
-    fixture_.reset();
-    recordedStrip = nullptr;
-  }
-
   QAccessibleInterface* Strip() {
     return QAccessible::queryAccessibleInterface(form().PageControl1->TabStrip());
   }
@@ -98,6 +89,14 @@ class AccessibilityTest : public QObject {
     stripEvents.clear();
     recordedStrip = StripWidget();
     fixture_->Seams().accessibilityEvents = RecordStripEvent;
+  }
+
+ private slots:
+  void init() { fixture_ = std::make_unique<FormFixture>(); }
+  void cleanup() {
+    // The fixture's seams go with it, the recorder among them.
+    fixture_.reset();
+    recordedStrip = nullptr;
   }
 
   void EveryControlHasANameOfItsOwn() {

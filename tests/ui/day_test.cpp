@@ -242,6 +242,26 @@ class DayPageTest : public QObject {
       QVERIFY(field->font().pixelSize() < designPixels);
   }
 
+  // The clock reads its form once per locale, so a change must still reach the next tick:
+  // to a form with a marker and back, its type shrinking to fit and growing back.
+  void ALocaleChangeReachesTheClockAtTheNextTick() {
+    QLineEdit* field = form().EditTr_time;
+    const int designPixels = field->font().pixelSize();
+    clock().Set(QDate(2002, 5, 1), QTime(21, 5, 7));
+    Tick();
+    QCOMPARE(field->text(), QString("21:05:07"));
+    fixture_->SetLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    QCOMPARE(field->text(), QString("21:05:07"));  // not before the tick
+    clock().Advance(1000);
+    Tick();
+    QCOMPARE(field->text(), QString("9:05:08 PM"));
+    QVERIFY(field->font().pixelSize() < designPixels);
+    fixture_->SetLocale(QLocale(QLocale::Russian, QLocale::Russia));
+    Tick();
+    QCOMPARE(field->text(), QString("21:05:08"));
+    QCOMPARE(field->font().pixelSize(), designPixels);
+  }
+
   // A locale without a numeric short date form (the C locale writes "20 Dec 2026") gets the
   // numeric form, so the Russian line holds no foreign month name.
   void ShortDateIsAlwaysNumeric_data() {

@@ -3,8 +3,6 @@
 // The screen is 1024 x 768 with the offscreen platform's frame margins, so the bounds in the
 // file are those of the frame: 129 high, 1024 wide, while the client area is smaller.
 
-#include <unistd.h>
-
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -13,6 +11,7 @@
 #include <QTest>
 
 #include "form_fixture.h"
+#include "support/test_user.h"
 #include "ui/pagecontrol.h"
 #include "ui/spinedit.h"
 
@@ -59,13 +58,6 @@ QString WrittenValue(const QString& path, const QString& key) {
   }
   return "<none>";
 }
-
-// The docking list's items come with the options page; until it has them every docking
-// index reads as no selection, and the tests that need the docking say so and stop.
-#define REQUIRE_DOCKING_LIST(form)                                                       \
-  do {                                                                                   \
-    if ((form).ComboBoxWstate->count() == 0) QSKIP("the docking list has no items yet"); \
-  } while (false)
 
 void ShowAsStartUpDoes(TMainForm& form) {
   form.show();  // keeps the state the settings set: minimised, maximised or normal
@@ -125,7 +117,6 @@ class SettingsTest : public QObject {
  private slots:
   void FirstRunWritesTheSample() {
     FormFixture fixture;
-    REQUIRE_DOCKING_LIST(fixture.Form());
     QVERIFY(!QFile::exists(fixture.SettingsPath()));
     ShowAsStartUpDoes(fixture.Form());
     QCOMPARE(fixture.Form().screen()->availableGeometry().width(), 1024);
@@ -168,7 +159,8 @@ class SettingsTest : public QObject {
         << QStringList{"ComboBoxWstate=2", "bounds=100,200,600,129", "written Left=100",
                        "written Width=600"};
     QTest::newRow("docked to the top: full width, only the height kept")
-        << "[Form]\r\nalign=0\r\n" + freeAt << QStringList{"bounds=0,0,1024,129"};
+        << "[Form]\r\nalign=0\r\n" + freeAt
+        << QStringList{"ComboBoxWstate=0", "bounds=0,0,1024,129"};
     QTest::newRow("docked to the bottom")
         << "[Form]\r\nalign=1\r\n" + freeAt
         << QStringList{"ComboBoxWstate=1", "bounds=0,639,1024,129"};
@@ -230,8 +222,6 @@ class SettingsTest : public QObject {
     QFETCH(QByteArray, file);
     QFETCH(QStringList, expected);
     FormFixture fixture(file.isNull() ? std::nullopt : std::optional<QByteArray>(file));
-    if (file.isNull() || file.contains("align") || expected.join('|').contains("ComboBoxWstate"))
-      REQUIRE_DOCKING_LIST(fixture.Form());
     ShowAsStartUpDoes(fixture.Form());
     for (const QString& item : expected) {
       // "what=value", split at the first "=": "written round to=3" looks at "written round to".
@@ -256,7 +246,6 @@ class SettingsTest : public QObject {
     {
       FormFixture first;
       TMainForm& form = first.Form();
-      REQUIRE_DOCKING_LIST(form);
       ShowAsStartUpDoes(form);
       FormFixture::Pick(form.Length_Box1, 4);
       FormFixture::Pick(form.SpeedBox2_2, 2);
@@ -298,7 +287,6 @@ class SettingsTest : public QObject {
         Lines({"; kept by hand", "[Other]", "Top=7", "", "[form]", "page = TabSheet2",
                "Colour=blue", "Top=-40", "[Last]", "x=1"});
     FormFixture fixture(before);
-    REQUIRE_DOCKING_LIST(fixture.Form());
     ShowAsStartUpDoes(fixture.Form());
     fixture.Form().close();
     COMPARE_FILE(ReadAll(fixture.SettingsPath()), Lines({"; kept by hand",
@@ -339,18 +327,22 @@ class SettingsTest : public QObject {
   }
   void AFailedWriteIsReportedAndTheWindowCloses() {
     QFETCH(QString, obstacle);
-    if (obstacle == "read-only folder" && geteuid() == 0)
-      QSKIP("the superuser writes into write-protected folders");
     FormFixture fixture;
     TMainForm& form = fixture.Form();
     const QString path = fixture.SettingsPath();
     const QString folder = QFileInfo(path).absolutePath();
-    if (obstacle == "folder")
+    if (obstacle == "folder") {
       QVERIFY(QDir().mkdir(path));
-    else
+    } else {
+      QVERIFY(HandToTestUser(folder.toStdString()));
       QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    }
     ShowAsStartUpDoes(form);
-    form.close();
+    {
+      const AsTestUser user;  // as root, who writes into write-protected folders, as a user
+      QVERIFY(user.Acting());
+      form.close();
+    }
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(!form.isVisible());
     const std::string message = "Unable to write to " + path.toStdString() + ".";

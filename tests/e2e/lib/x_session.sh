@@ -16,6 +16,7 @@ pids=()                 # what the test started, ended by process id at exit (an
 x_servers=()            # the X servers among them
 x_timeout=${TARVOLA_E2E_TIMEOUT:-30}
 x_failed=""
+x_skipped=""
 x_stopped_at=""
 app=""
 applog="$work/app/tarvola.log"
@@ -24,7 +25,7 @@ main_title="Перевод величин"
 x_cleanup() {
   local rc=$? i
   trap - ERR
-  if [ "$rc" -ne 0 ] && [ "${#x_servers[@]}" -gt 0 ]; then
+  if [ "$rc" -ne 0 ] && [ -z "$x_skipped" ] && [ "${#x_servers[@]}" -gt 0 ]; then
     [ -n "$x_failed" ] || echo "FAIL: stopped with status $rc at $x_stopped_at" >&2
     x_diagnose >&2 || true
   fi
@@ -45,6 +46,14 @@ fail() {
   x_failed=1
   echo "FAIL: $*" >&2
   exit 1
+}
+
+# Ends the test as skipped: CTest shows it as such (its SKIP_RETURN_CODE is 77), never as
+# passed. Only for a tool the machine lacks, after everything that does not need it has run.
+skip() {
+  x_skipped=1
+  echo "SKIP: $*" >&2
+  exit 77
 }
 
 # What was on the screen when the test failed: a picture, the windows shown with their frames,

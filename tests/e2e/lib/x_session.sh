@@ -145,11 +145,20 @@ start_xvfb() {
 # this returns.
 start_openbox() {
   command -v openbox >/dev/null || return 1
-  openbox --sm-disable >>"$work/openbox.log" 2>&1 &
-  pids+=($!)
-  local wm=$! probe id="" title="tarvola-wm-probe-$$" end=$((SECONDS + x_timeout + 1)) tries=0
-  wait_for xprop_has -root _NET_SUPPORTING_WM_CHECK "window id" ||
+  local wm probe id="" title="tarvola-wm-probe-$$" end tries=0 attempt
+  # On a busy machine openbox now and then fails to open a display that answers every other
+  # client; a new openbox on the same server then starts normally.
+  for attempt in 1 2 3; do
+    openbox --sm-disable >>"$work/openbox.log" 2>&1 &
+    wm=$!
+    pids+=("$wm")
+    wait_for wm_started "$wm" || fail "openbox did not start: $(cat "$work/openbox.log")"
+    kill -0 "$wm" 2>/dev/null && break
+    echo "note: openbox ended at start, attempt $attempt: $(tail -n 1 "$work/openbox.log")" >&2
+  done
+  xprop_has -root _NET_SUPPORTING_WM_CHECK "window id" ||
     fail "openbox did not start: $(cat "$work/openbox.log")"
+  end=$((SECONDS + x_timeout + 1))
   while [ -z "$id" ] && [ "$SECONDS" -lt "$end" ]; do
     kill -0 "$wm" 2>/dev/null || fail "openbox ended: $(cat "$work/openbox.log")"
     tries=$((tries + 1))
@@ -271,6 +280,12 @@ program_ended() { ! program_running; }
 # ---- Windows as the user sees them.
 
 # Whether `xprop $1.. $2` (a window or -root, then a property) contains $3.
+# Whether the window manager $1 has named itself on the root window, or has ended.
+wm_started() {
+  kill -0 "$1" 2>/dev/null || return 0
+  xprop_has -root _NET_SUPPORTING_WM_CHECK "window id"
+}
+
 xprop_has() {
   local value
   value=$(xprop "${@:1:$#-1}" 2>/dev/null) && grep -q -- "${!#}" <<<"$value"

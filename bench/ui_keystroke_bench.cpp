@@ -10,9 +10,9 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <cstdio>
-#include <map>
 #include <string>
 
+#include "bench/baseline_reporter.h"
 #include "ui/application.h"
 #include "ui/mainform.h"
 
@@ -61,30 +61,6 @@ BENCHMARK(BM_Area);
 BENCHMARK(BM_Mass);
 BENCHMARK(BM_Speed);
 
-// Collects the times to print each page against the baseline at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-        nanos_[run.benchmark_name()] = run.GetAdjustedRealTime();
-  }
-  void Summary() const {
-    const auto base = nanos_.find("BM_QtBaseline");
-    if (base == nanos_.end()) return;
-    std::printf("\nper keystroke (baseline: Qt's own text change, %.2f us)\n", base->second / 1000);
-    for (const auto& [name, ns] : nanos_) {
-      if (name == base->first) continue;
-      std::printf("  %-10s %7.2f us  = %5.2f x baseline, own work %6.2f us\n", name.c_str() + 3,
-                  ns / 1000, ns / base->second, (ns - base->second) / 1000);
-    }
-  }
-
- private:
-  std::map<std::string, double> nanos_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,9 +72,16 @@ int main(int argc, char** argv) {
   tarvola::TMainForm mainForm;
   form = &mainForm;
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  BaselineReporter reporter("BM_QtBaseline");
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.Summary();
+  reporter.Summary(
+      [](double base) {
+        std::printf("\nper keystroke (baseline: Qt's own text change, %.2f us)\n", base / 1000);
+      },
+      [](const char* name, double ns, double base) {
+        std::printf("  %-10s %7.2f us  = %5.2f x baseline, own work %6.2f us\n", name, ns / 1000,
+                    ns / base, (ns - base) / 1000);
+      });
   benchmark::Shutdown();
   form = nullptr;
   return 0;

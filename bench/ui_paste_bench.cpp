@@ -17,11 +17,11 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "bench/baseline_reporter.h"
 #include "ui/application.h"
 #include "ui/mainform.h"
 #include "ui/messageboxes.h"
@@ -65,29 +65,6 @@ void BM_NoNumberPasted(benchmark::State& state) { PasteLoop(state, form->Length_
 BENCHMARK(BM_QtBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NumberPasted)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NoNumberPasted)->Unit(benchmark::kMillisecond);
-
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-        millis_[run.benchmark_name()] = run.GetAdjustedRealTime();
-  }
-  void Summary() const {
-    const auto base = millis_.find("BM_QtBaseline");
-    if (base == millis_.end()) return;
-    std::printf("\nper 1 MB paste (baseline: a bare line edit, %.1f ms)\n", base->second);
-    for (const auto& [name, ms] : millis_) {
-      if (name == base->first) continue;
-      std::printf("  %-14s %7.1f ms = %5.2f x baseline, own work %6.1f ms\n", name.c_str() + 3, ms,
-                  ms / base->second, ms - base->second);
-    }
-  }
-
- private:
-  std::map<std::string, double> millis_;
-};
 
 class DroppedBoxes final : public tarvola::MessageBoxes {
  public:
@@ -133,9 +110,16 @@ int main(int argc, char** argv) {
   mainForm.show();
   form = &mainForm;
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  BaselineReporter reporter("BM_QtBaseline");
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.Summary();
+  reporter.Summary(
+      [](double base) {
+        std::printf("\nper 1 MB paste (baseline: a bare line edit, %.1f ms)\n", base);
+      },
+      [](const char* name, double ms, double base) {
+        std::printf("  %-14s %7.1f ms = %5.2f x baseline, own work %6.1f ms\n", name, ms, ms / base,
+                    ms - base);
+      });
   std::printf("  the real error box with 1 MB of text, shown and closed once: %.1f ms\n",
               RealBoxMillis());
   benchmark::Shutdown();

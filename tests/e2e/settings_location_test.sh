@@ -25,10 +25,7 @@ before=$(cat "$beside")
 
 start_xvfb
 applog="$work/location.log"
-as_test_user env -i HOME="$root/home" DISPLAY="$DISPLAY" PATH=/usr/bin:/bin LANG=C.UTF-8 \
-  XDG_SESSION_TYPE=x11 "$root/bin/Tarvola" >>"$applog" 2>&1 &
-app=$!
-pids+=("$app")
+launch_as_test_user "$root/home" "$root/bin/Tarvola"
 win=$(window_named "$main_title") || fail "no window: $(cat "$applog")"
 focus_window
 close_and_wait Escape

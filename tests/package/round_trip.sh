@@ -57,10 +57,7 @@ give_to_test_user "$home"
 start_xvfb
 start_openbox || true
 applog="$work/installed.log"
-as_test_user env -i HOME="$home" DISPLAY="$DISPLAY" PATH=/usr/bin:/bin LANG=C.UTF-8 \
-  XDG_SESSION_TYPE=x11 "$exe" >>"$applog" 2>&1 &
-app=$!
-pids+=("$app")
+launch_as_test_user "$home" "$exe"
 win=$(window_named "$main_title") || fail "the installed program showed no window: $(cat "$applog")"
 xprop -id "$win" WM_CLASS | grep -q "\"$wm_class\"" ||
   fail "window class $(xprop -id "$win" WM_CLASS) does not match StartupWMClass=$wm_class"

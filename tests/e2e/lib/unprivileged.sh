@@ -31,3 +31,14 @@ as_test_user() {
     "$@"
   fi
 }
+
+# launch_as_test_user HOME PROGRAM: starts the program on the test's X server as the test user,
+# in a bare environment as a desktop session would give it (only HOME, DISPLAY, PATH and the
+# session type), its output going to $applog; sets $app and has the session end it. Needs
+# lib/x_session.sh.
+launch_as_test_user() {
+  as_test_user env -i HOME="$1" DISPLAY="$DISPLAY" PATH=/usr/bin:/bin LANG=C.UTF-8 \
+    XDG_SESSION_TYPE=x11 "$2" >>"$applog" 2>&1 &
+  app=$!
+  pids+=("$app")
+}

@@ -8,9 +8,10 @@
 //   DecimalToExtended("1", -4952)     == 0.0L               (below half the least subnormal)
 //
 // The digits need not fit any machine type: a text of thousands of digits is rounded as the
-// exact number it denotes (glibc's strtold_l does that rounding beyond the exact cases). Every halfway point between two extended values has fewer than
-// 11600 significant digits, so digits beyond that only matter by being non-zero; the caller
-// may cut them and put a single "1" in their place (see kSignificantDigitsKept).
+// exact number it denotes (glibc's strtold_l does that rounding beyond the exact cases). Every
+// halfway point between two extended values has fewer than 11600 significant digits, so digits
+// beyond that only matter by being non-zero; the caller may cut them and put a single "1" in their
+// place (see kSignificantDigitsKept).
 
 #include <cstddef>
 #include <cstdint>

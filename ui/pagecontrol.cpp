@@ -19,8 +19,8 @@ namespace tarvola {
 // The tabs of a TPageControl, laid out in as many rows as the width needs.
 class TTabStrip : public QWidget {
   Q_OBJECT  // the accessibility layer finds the strip's interface by the class name
-      public : explicit TTabStrip(TPageControl* owner)
-      : QWidget(owner), owner_(owner) {
+ public:
+  explicit TTabStrip(TPageControl* owner) : QWidget(owner), owner_(owner) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
   }

@@ -6,6 +6,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh --package >&2
 source scripts/jobs.sh
+# Every time in the package (its archives' members, the times Qt's resource compiler keeps of
+# each file) is the last commit's, so two builds of one commit give the same bytes wherever
+# they are made. A caller's own SOURCE_DATE_EPOCH wins; a tree without its history takes the
+# changelog's time.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+  SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null) ||
+    SOURCE_DATE_EPOCH=$(stat -c %Y packaging/changelog.Debian)
+fi
+export SOURCE_DATE_EPOCH
 cmake --preset package >/dev/null
 cmake --build --preset package -j "$jobs" >&2
 cpack --preset package >&2

@@ -2,6 +2,7 @@
 # Builds the Debian package build/package/tarvola_1.01-1_amd64.deb from the program's install
 # rules (the `package` preset: a release build with Debian's hardening flags) and prints its
 # path. Install it with: sudo apt-get install ./build/package/tarvola_1.01-1_amd64.deb
+#   scripts/package.sh [FOLDER]    the package goes to FOLDER instead of build/package
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh --package >&2
@@ -17,5 +18,6 @@ fi
 export SOURCE_DATE_EPOCH
 cmake --preset package >/dev/null
 cmake --build --preset package -j "$jobs" >&2
-cpack --preset package >&2
-ls build/package/tarvola_*.deb
+out=${1:-build/package}
+cpack --preset package -B "$(realpath -m "$out")" >&2
+ls "$out"/tarvola_*.deb

@@ -19,6 +19,8 @@ mirror=${TARVOLA_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 # The calculator whose package the footprint is held against.
 peer=speedcrunch
 exe=/usr/bin/tarvola
+# A failure's screenshot goes to the build tree, not beside the installed program.
+export TARVOLA_E2E_ARTIFACTS=${TARVOLA_E2E_ARTIFACTS:-$here/../../build/e2e-failures}
 source "$here/../e2e/lib/x_session.sh"
 
 cache=${TARVOLA_DEBOOTSTRAP_CACHE:-/var/cache/tarvola}
@@ -113,7 +115,7 @@ footprint "$peer" >/dev/null 2>&1 && in_system apt-get install -s --no-install-r
   refresh_lists
 read -r ours ours_kib < <(footprint /tarvola.deb) || fail "apt cannot install the package: $(in_system apt-get install -s --no-install-recommends /tarvola.deb 2>&1 | tail -n 20)"
 read -r theirs theirs_kib < <(footprint "$peer") || fail "apt cannot simulate $peer"
-echo "without recommends: tarvola pulls $ours packages, $ours_kib KiB; $peer $theirs packages, $theirs_kib KiB"
+echo "without recommends, each counted with itself: tarvola pulls $ours packages, $ours_kib KiB; $peer $theirs packages, $theirs_kib KiB"
 [ "$ours_kib" -le "$theirs_kib" ] || fail "the package pulls in more than $peer's"
 
 # ---- The real install, as a user would type it.
@@ -138,9 +140,13 @@ for name in tarvola Tarvola; do
   done
 done
 
+# as_user VARIABLE=VALUE...: the program as the user of a desktop session starts it, with the
+# session's bare environment (its home, runtime folder, path and Russian settings) and more.
+uid=$(in_system id -u "$user")
+in_system install -d -m 700 -o "$user" -g "$user" "/run/user/$uid"
 as_user() {
-  in_system env -i HOME=/home/$user PATH=/usr/bin:/bin LANG=ru_RU.UTF-8 "$@" setpriv \
-    --reuid="$user" --regid="$user" --init-groups -- "$exe"
+  in_system env -i HOME="/home/$user" XDG_RUNTIME_DIR="/run/user/$uid" PATH=/usr/bin:/bin \
+    LANG=ru_RU.UTF-8 "$@" setpriv --reuid="$user" --regid="$user" --init-groups -- "$exe"
 }
 # No display at all: one line, in Russian, and status 1.
 status=0

@@ -10,6 +10,8 @@ set -euo pipefail
 deb=$(readlink -f "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 exe=/usr/bin/Tarvola
+# A failure's screenshot goes to the build tree, not beside the installed program.
+export TARVOLA_E2E_ARTIFACTS=${TARVOLA_E2E_ARTIFACTS:-$here/../../build/e2e-failures}
 source "$here/../e2e/lib/x_session.sh"
 source "$here/../e2e/lib/unprivileged.sh"
 sudo=""

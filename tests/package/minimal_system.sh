@@ -6,6 +6,7 @@
 # an ordinary user under Russian settings in a real X server, closed with Esc, its settings
 # saved, with nothing said on the terminal.
 #   bash tests/package/minimal_system.sh build/package/tarvola_1.01-1_amd64.deb
+#   bash tests/package/minimal_system.sh --prepare   only make the cached system, if needed
 # Needs root (chroot, mounts) and the Debian mirror. The debootstrap system is made once and
 # kept in $TARVOLA_DEBOOTSTRAP_CACHE (/var/cache/tarvola when it can be written, else
 # build/debootstrap-cache), with the packages apt fetched; each run installs into a throw-away
@@ -13,6 +14,8 @@
 # mount behind or changes the cached system.
 set -euo pipefail
 if [ "$(id -u)" -ne 0 ]; then exec sudo -E bash "$0" "$@"; fi
+prepare_only=""
+[ "${1:-}" = --prepare ] && prepare_only=1
 deb=$(readlink -f "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 mirror=${TARVOLA_DEBIAN_MIRROR:-http://deb.debian.org/debian}
@@ -69,6 +72,7 @@ if [ "$(cat "$base/.tarvola-base" 2>/dev/null)" != "$recipe" ]; then
   [ "$(cat "$base/.tarvola-base" 2>/dev/null)" = "$recipe" ] || make_base
 fi
 flock -s 8
+[ -z "$prepare_only" ] || exit 0
 
 # ---- A fresh system for this run: the cached one under an overlay whose changes go to $work.
 root=$work/root

@@ -15,8 +15,8 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cp "$first" "$work/first.deb"
-# Every file the package is made from, a minute newer than now.
-(cd "$root" && git ls-files resources packaging README.md) | (cd "$root" && xargs touch -d '+1 minute')
+# Every file the package is made from, newer than when the first build read it.
+(cd "$root" && git ls-files -z resources packaging README.md | xargs -0 touch)
 again=$(bash "$root/scripts/package.sh" "$root/build/package-again" 2>"$work/build.log") ||
   { tail -n 30 "$work/build.log" >&2; fail "the second build failed"; }
 

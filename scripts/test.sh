@@ -4,7 +4,8 @@
 # fuzz targets for a bounded time, clang-tidy, then the release build with its benchmarks
 # compiled and every test but the real-X-server ones again. Those run once, in the sanitized
 # build: it is optimised too (-O2), and only there does a memory fault of the running program
-# show. Last, the Debian package is built, installed, started and removed.
+# show. Last, the Debian package is built, installed, started and removed, on this machine and
+# in a fresh Debian 12 (made from the mirror while the builds run), and built again to compare.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh --test

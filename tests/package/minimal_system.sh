@@ -16,7 +16,8 @@ set -euo pipefail
 if [ "$(id -u)" -ne 0 ]; then exec sudo -E bash "$0" "$@"; fi
 prepare_only=""
 [ "${1:-}" = --prepare ] && prepare_only=1
-deb=$(readlink -f "$1")
+deb=""
+[ -n "$prepare_only" ] || deb=$(readlink -f "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 mirror=${TARVOLA_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 # The calculator whose package the footprint is held against.

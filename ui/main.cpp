@@ -17,6 +17,8 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 #include "core/apptitle.h"
@@ -98,8 +100,10 @@ bool AnswerCommandLine(int argc, char** argv) {
 // no display at all they say nothing the line does not).
 class PlatformStartMessages {
  public:
-  explicit PlatformStartMessages(bool programChose) : programChose_(programChose) {
-    instance_ = this;
+  explicit PlatformStartMessages(bool programChose) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    programChose_ = programChose;
+    holding_ = true;
     previous_ = qInstallMessageHandler(&PlatformStartMessages::Hold);
   }
   PlatformStartMessages(const PlatformStartMessages&) = delete;
@@ -109,12 +113,11 @@ class PlatformStartMessages {
   // Called once the application object exists, on the platform it opened.
   void Opened(const QString& platformName) {
     const bool fellBack = programChose_ && platformName != QLatin1String("xcb");
-    const QtMessageHandler previous = previous_;
-    Release();
-    if (fellBack || previous == nullptr) return;
-    for (const Held& message : held_) {
+    const std::vector<Held> held = Release();
+    if (fellBack || previous_ == nullptr) return;
+    for (const Held& message : held) {
       const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
-      previous(message.type, context, message.text);
+      previous_(message.type, context, message.text);
     }
   }
 
@@ -125,13 +128,21 @@ class PlatformStartMessages {
     QString text;
   };
 
+  // Qt's own threads (the X connection's reader) may speak while the main thread builds the
+  // application object, and may still hold this handler just after it is replaced.
   static void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    PlatformStartMessages& self = *instance_;
-    if (type == QtFatalMsg) self.NoPlatform();
-    self.held_.push_back({type, QByteArray(context.category ? context.category : "default"), text});
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (!holding_) {
+      lock.unlock();
+      if (previous_ != nullptr) previous_(type, context, text);
+      return;
+    }
+    if (type == QtFatalMsg) NoPlatform();
+    held_.push_back({type, QByteArray(context.category ? context.category : "default"), text});
   }
 
-  [[noreturn]] void NoPlatform() {
+  // A fatal message while the application object is built is Qt giving up on every platform.
+  [[noreturn]] static void NoPlatform() {
     const bool displayNamed = !programChose_ || !qEnvironmentVariableIsEmpty("DISPLAY") ||
                               !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     if (displayNamed) {
@@ -148,16 +159,20 @@ class PlatformStartMessages {
     std::_Exit(1);
   }
 
-  void Release() {
-    if (instance_ != this) return;
+  // Gives the messages back to the handler that was there before; returns those held.
+  static std::vector<Held> Release() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (!holding_) return {};
+    holding_ = false;
     qInstallMessageHandler(previous_);
-    instance_ = nullptr;
+    return std::move(held_);
   }
 
-  static inline PlatformStartMessages* instance_ = nullptr;
-  QtMessageHandler previous_ = nullptr;
-  bool programChose_;
-  std::vector<Held> held_;
+  static inline std::mutex mutex_;
+  static inline bool holding_ = false;
+  static inline bool programChose_ = false;
+  static inline QtMessageHandler previous_ = nullptr;
+  static inline std::vector<Held> held_;
 };
 
 }  // namespace

@@ -55,7 +55,8 @@ deb $mirror bookworm main
 deb $mirror bookworm-updates main
 deb ${mirror%/debian}/debian-security bookworm-security main
 EOF
-  # apt's own fetches go to the shared archive folder only while a run binds it there.
+  # What apt fetches stays in its archive folder, which each run binds to the cache's: the next
+  # run downloads only what changed on the mirror.
   echo 'APT::Keep-Downloaded-Packages "true";' >"$new/etc/apt/apt.conf.d/90keep"
   step chroot "$new" apt-get update -qq
   step chroot "$new" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends locales
@@ -78,8 +79,10 @@ flock -s 8
 # ---- A fresh system for this run: the cached one under an overlay whose changes go to $work.
 root=$work/root
 mkdir -p "$root" "$work/upper" "$work/overlay-work"
-# The package file, seen as /tarvola.deb in the system.
+# The package file, seen as /tarvola.deb in the system, and the host's name servers of today.
 cp "$deb" "$work/upper/tarvola.deb"
+mkdir -p "$work/upper/etc"
+cp -L /etc/resolv.conf "$work/upper/etc/resolv.conf"
 # in_system COMMAND...: runs the command in the fresh system, in a mount namespace that ends with
 # it (the overlay, /proc, /dev and apt's archive folder are mounted there and nowhere else).
 # It execs, so a command started in the background keeps the process id it was started with.
@@ -102,7 +105,8 @@ apt_in_system() {
 # The peer is known to the mirror's lists, ours is the file; apt simulates both.
 footprint() {
   local list packages kib own
-  list=$(in_system apt-get install -s --no-install-recommends "$1" | sed -n 's/^Inst \([^ ]*\) (\([^ ]*\) .*/\1=\2/p')
+  list=$(in_system apt-get install -s --no-install-recommends "$1" | sed -n 's/^Inst \([^ ]*\) (\([^ ]*\) .*/\1=\2/p') &&
+    [ -n "$list" ] || return 1
   packages=$(wc -l <<<"$list")
   # shellcheck disable=SC2086 # one argument per package
   kib=$(in_system apt-cache show $(grep -v '^tarvola=' <<<"$list") 2>/dev/null |
@@ -118,8 +122,10 @@ footprint() {
 refresh_lists() { step in_system apt-get update -qq; }
 footprint "$peer" >/dev/null 2>&1 && in_system apt-get install -s --no-install-recommends /tarvola.deb >/dev/null 2>&1 ||
   refresh_lists
-read -r ours ours_kib < <(footprint /tarvola.deb) || fail "apt cannot install the package: $(in_system apt-get install -s --no-install-recommends /tarvola.deb 2>&1 | tail -n 20)"
-read -r theirs theirs_kib < <(footprint "$peer") || fail "apt cannot simulate $peer"
+ours=$(footprint /tarvola.deb) || fail "apt cannot install the package: $(in_system apt-get install -s --no-install-recommends /tarvola.deb 2>&1 | tail -n 20)"
+theirs=$(footprint "$peer") || fail "apt cannot simulate installing $peer"
+read -r ours ours_kib <<<"$ours"
+read -r theirs theirs_kib <<<"$theirs"
 echo "without recommends, each counted with itself: tarvola pulls $ours packages, $ours_kib KiB; $peer $theirs packages, $theirs_kib KiB"
 [ "$ours_kib" -le "$theirs_kib" ] || fail "the package pulls in more than $peer's"
 

@@ -16,7 +16,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cp "$first" "$work/first.deb"
 # Every file the package is made from, newer than when the first build read it.
-(cd "$root" && git ls-files -z resources packaging README.md | xargs -0 touch)
+(cd "$root" && { git ls-files -z resources packaging README.md 2>/dev/null ||
+  find resources packaging README.md -type f -print0; } | xargs -0 touch)
 again=$(bash "$root/scripts/package.sh" "$root/build/package-again" 2>"$work/build.log") ||
   { tail -n 30 "$work/build.log" >&2; fail "the second build failed"; }
 

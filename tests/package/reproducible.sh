@@ -5,7 +5,7 @@
 # for the cost of recompiling the resources and packing again rather than a second build.
 # Where a build happens is checked by looking for the source and build folders' paths in
 # every file the package holds: a build elsewhere differs only where one of them is written.
-#   bash tests/package/reproducible.sh build/package/tarvola_1.01-1_amd64.deb
+#   bash tests/package/reproducible.sh "$(bash scripts/package.sh)"   (a build of the last commit)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -27,7 +27,7 @@ if ! cmp "$work/first.deb" "$again"; then
   unpack "$again" "$work/2"
   diff -r "$work/1" "$work/2" >&2 || true
   (cd "$work" && ar tv first.deb && ar tv "$again") >&2
-  fail "two builds of one commit differ"
+  fail "two builds of one commit differ (is $1 a build of the last commit?)"
 fi
 unpack "$again" "$work/contents"
 found=$(grep -rlaF -e "$root" -e "$(readlink -f "$root/build/package")" "$work/contents" || true)

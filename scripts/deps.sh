@@ -33,6 +33,8 @@ case "${1:-}" in
       clang libclang-rt-14-dev clang-tidy # the fuzz targets and the bugprone checks
       desktop-file-utils appstream        # validation of the desktop entry and metainfo
       lintian                             # the package's check
+      debootstrap                         # the package in a fresh minimal Debian 12
+      weston                              # a native Wayland start, headless
       python3 python3-pyatspi at-spi2-core dbus-x11  # accessibility through the AT-SPI bus
     )
     ;;

@@ -8,6 +8,12 @@ if(NOT rc EQUAL 0)
 endif()
 set(expected
     bin/Tarvola
+    bin/tarvola
+    share/man/man1/Tarvola.1.gz
+    share/man/man1/tarvola.1.gz
+    share/man/ru/man1/Tarvola.1.gz
+    share/man/ru/man1/tarvola.1.gz
+    share/doc/tarvola/README.md.gz
     share/applications/${APP_ID}.desktop
     share/metainfo/${APP_ID}.metainfo.xml
     share/icons/hicolor/scalable/apps/${APP_ID}.svg)
@@ -29,5 +35,52 @@ foreach(wanted "Exec=${STAGE}/bin/Tarvola" "StartupWMClass=Tarvola" "StartupNoti
   string(FIND "${entry}" "\n${wanted}\n" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the desktop entry lacks the line \"${wanted}\":\n${entry}")
+  endif()
+endforeach()
+
+# The lower-case command is a link to the program, so both names share one title and one
+# settings file; each manual page answers to both names the same way.
+foreach(link bin/tarvola share/man/man1/tarvola.1.gz share/man/ru/man1/tarvola.1.gz)
+  file(READ_SYMLINK ${STAGE}/${link} target)
+  get_filename_component(name ${link} NAME)
+  string(REPLACE "tarvola" "Tarvola" wanted "${name}")
+  if(NOT target STREQUAL wanted)
+    message(FATAL_ERROR "${link} is not a link to ${wanted}: \"${target}\"")
+  endif()
+endforeach()
+
+# One Russian name everywhere: the window's title is the menu's generic name and the software
+# centre's summary, and every English paragraph and list item of the description has its
+# Russian version.
+set(title "Перевод величин")
+string(FIND "${entry}" "\nGenericName[ru]=${title}\n" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "the entry's Russian generic name is not \"${title}\":\n${entry}")
+endif()
+file(READ ${STAGE}/share/metainfo/${APP_ID}.metainfo.xml metainfo)
+string(FIND "${metainfo}" "<summary xml:lang=\"ru\">${title}</summary>" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "the metainfo's Russian summary is not \"${title}\"")
+endif()
+foreach(tag p li)
+  string(REGEX MATCHALL "<${tag}>" english "${metainfo}")
+  string(REGEX MATCHALL "<${tag} xml:lang=\"ru\">" russian "${metainfo}")
+  list(LENGTH english english_count)
+  list(LENGTH russian russian_count)
+  if(NOT english_count EQUAL russian_count)
+    message(FATAL_ERROR "${english_count} <${tag}> in English, ${russian_count} in Russian")
+  endif()
+endforeach()
+
+# The installed README names no file that only the source has.
+execute_process(COMMAND gzip -dc ${STAGE}/share/doc/tarvola/README.md.gz OUTPUT_VARIABLE readme
+                RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR readme STREQUAL "")
+  message(FATAL_ERROR "the README does not unpack: ${rc}")
+endif()
+foreach(source_only "docs/" "scripts/" "## Quick start" "## Performance")
+  string(FIND "${readme}" "${source_only}" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "the installed README holds \"${source_only}\"")
   endif()
 endforeach()

@@ -10,6 +10,8 @@ set -euo pipefail
 deb=$(readlink -f "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 exe=/usr/bin/Tarvola
+# A failure's screenshot goes to the build tree, not beside the installed program.
+export TARVOLA_E2E_ARTIFACTS=${TARVOLA_E2E_ARTIFACTS:-$here/../../build/e2e-failures}
 source "$here/../e2e/lib/x_session.sh"
 source "$here/../e2e/lib/unprivileged.sh"
 sudo=""
@@ -48,8 +50,14 @@ trap package_cleanup EXIT
 entry=/usr/share/applications/io.github.tarvola.Tarvola.desktop
 grep -qx "Exec=$exe" "$entry" || fail "the menu entry does not start $exe: $(grep ^Exec "$entry")"
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
-[ -f /usr/share/man/man1/Tarvola.1.gz ] || fail "no manual page"
-[ -f /usr/share/doc/tarvola/README.md ] || fail "no README"
+[ "$(tarvola --version)" = "Tarvola 1.01" ] || fail "the lower-case command: $(tarvola --version 2>&1)"
+for page in man1/Tarvola man1/tarvola ru/man1/Tarvola ru/man1/tarvola; do
+  [ -f "/usr/share/man/$page.1.gz" ] || fail "no manual page $page"
+done
+# The README as an installed user reads it: nothing in it names a file the package lacks.
+readme=/usr/share/doc/tarvola/README.md.gz
+[ -f "$readme" ] || fail "no README"
+zgrep -n -e 'docs/' -e 'scripts/' "$readme" && fail "the README points at files it does not ship"
 
 # ---- An ordinary user with an empty home starts it; the platform is left to the program.
 home=$(mktemp -d /tmp/tarvola-home.XXXXXX)
@@ -62,9 +70,13 @@ win=$(window_named "$main_title") || fail "the installed program showed no windo
 xprop -id "$win" WM_CLASS | grep -q "\"$wm_class\"" ||
   fail "window class $(xprop -id "$win" WM_CLASS) does not match StartupWMClass=$wm_class"
 focus_window
-# The next page from the keyboard, so the file tells this run's choice from the defaults.
+# The next page from the keyboard, so the file tells this run's choice from the defaults; the
+# strip of page tabs along the window's top shows it (the fields' blinking caret is below it).
+tab_strip() { import -window "$win" -crop 560x22+0+0 +repage rgb:- 2>/dev/null | md5sum; }
+strip_changed() { [ "$(tab_strip)" != "$1" ]; }
+before=$(tab_strip)
 xdotool key --clearmodifiers ctrl+Tab
-sleep 0.3
+wait_for strip_changed "$before" || fail "ctrl+Tab did not show the next page"
 close_and_wait Escape
 
 settings="$home/.config/Tarvola/Tarvola.INI"

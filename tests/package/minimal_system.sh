@@ -1,0 +1,184 @@
+#!/usr/bin/env bash
+# The package in a fresh Debian 12 as `debootstrap bookworm` makes it, installed the leanest
+# way apt allows (no recommends): what it pulls in, measured against another desktop
+# calculator's package the same way; a proportional face as the system's sans default; both
+# command names; the one-line error without a display, in Russian; and the program started as
+# an ordinary user under Russian settings in a real X server, closed with Esc, its settings
+# saved, with nothing said on the terminal.
+#   bash tests/package/minimal_system.sh build/package/tarvola_1.01-1_amd64.deb
+#   bash tests/package/minimal_system.sh --prepare   only make the cached system, if needed
+# Needs root (chroot, mounts) and the Debian mirror. The debootstrap system is made once and
+# kept in $TARVOLA_DEBOOTSTRAP_CACHE (/var/cache/tarvola when it can be written, else
+# build/debootstrap-cache), with the packages apt fetched; each run installs into a throw-away
+# overlay on it, in a mount namespace of its own, so neither a failure nor a kill leaves a
+# mount behind or changes the cached system.
+set -euo pipefail
+if [ "$(id -u)" -ne 0 ]; then exec sudo -E bash "$0" "$@"; fi
+prepare_only=""
+[ "${1:-}" = --prepare ] && prepare_only=1
+deb=""
+[ -n "$prepare_only" ] || deb=$(readlink -f "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+mirror=${TARVOLA_DEBIAN_MIRROR:-http://deb.debian.org/debian}
+# The calculator whose package the footprint is held against.
+peer=speedcrunch
+exe=/usr/bin/tarvola
+# A failure's screenshot goes to the build tree, not beside the installed program.
+export TARVOLA_E2E_ARTIFACTS=${TARVOLA_E2E_ARTIFACTS:-$here/../../build/e2e-failures}
+source "$here/../e2e/lib/x_session.sh"
+
+cache=${TARVOLA_DEBOOTSTRAP_CACHE:-/var/cache/tarvola}
+mkdir -p "$cache" 2>/dev/null && [ -w "$cache" ] || cache=$here/../../build/debootstrap-cache
+mkdir -p "$cache/debootstrap" "$cache/apt-archives/partial"
+cache=$(readlink -f "$cache")
+base=$cache/bookworm
+# What the cached system was made from; a system made otherwise is made again.
+recipe="bookworm $mirror debootstrap $(dpkg-query -W -f='${Version}' debootstrap) locales ru_RU.UTF-8 v1"
+user=reader
+
+log="$work/steps.log"
+step() {
+  echo "--- $*" >>"$log"
+  "$@" >>"$log" 2>&1 || { echo "FAIL: $* (exit $?); its output:" >&2; tail -n 40 "$log" >&2; return 1; }
+}
+
+# ---- The cached system: debootstrap's default set of packages, Debian's security and
+# point-release updates as an installed system has them, the Russian locale generated and an
+# ordinary user. Made in a folder of its own and renamed into place, so a half-made one is
+# never taken for the cache; a lock keeps a second run from using it while it is made.
+make_base() {
+  local new=$base.new
+  rm -rf "$new"
+  step timeout 1200 debootstrap --cache-dir="$cache/debootstrap" bookworm "$new" "$mirror"
+  cat >"$new/etc/apt/sources.list" <<EOF
+deb $mirror bookworm main
+deb $mirror bookworm-updates main
+deb ${mirror%/debian}/debian-security bookworm-security main
+EOF
+  # What apt fetches stays in its archive folder, which each run binds to the cache's: the next
+  # run downloads only what changed on the mirror.
+  echo 'APT::Keep-Downloaded-Packages "true";' >"$new/etc/apt/apt.conf.d/90keep"
+  step chroot "$new" apt-get update -qq
+  step chroot "$new" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends locales
+  sed -i 's/^# *\(ru_RU.UTF-8 UTF-8\)/\1/' "$new/etc/locale.gen"
+  step chroot "$new" locale-gen
+  step chroot "$new" useradd --create-home --shell /bin/bash "$user"
+  chroot "$new" apt-get clean
+  echo "$recipe" >"$new/.tarvola-base"
+  rm -rf "$base"
+  mv "$new" "$base"
+}
+exec 8>"$cache/lock"
+if [ "$(cat "$base/.tarvola-base" 2>/dev/null)" != "$recipe" ]; then
+  flock 8
+  [ "$(cat "$base/.tarvola-base" 2>/dev/null)" = "$recipe" ] || make_base
+fi
+flock -s 8
+[ -z "$prepare_only" ] || exit 0
+
+# ---- A fresh system for this run: the cached one under an overlay whose changes go to $work.
+root=$work/root
+mkdir -p "$root" "$work/upper" "$work/overlay-work"
+# The package file, seen as /tarvola.deb in the system, and the host's name servers of today.
+cp "$deb" "$work/upper/tarvola.deb"
+mkdir -p "$work/upper/etc"
+cp -L /etc/resolv.conf "$work/upper/etc/resolv.conf"
+# in_system COMMAND...: runs the command in the fresh system, in a mount namespace that ends with
+# it (the overlay, /proc, /dev and apt's archive folder are mounted there and nowhere else).
+# It execs, so a command started in the background keeps the process id it was started with.
+in_system() {
+  unshare --mount --propagation private sh -ec '
+    root=$1 base=$2 upper=$3 wd=$4 archives=$5; shift 5
+    mount -t overlay overlay -o "lowerdir=$base,upperdir=$upper,workdir=$wd" "$root"
+    mount -t proc proc "$root/proc"
+    mount --rbind /dev "$root/dev"
+    mount --bind "$archives" "$root/var/cache/apt/archives"
+    exec chroot "$root" "$@"' sh "$root" "$base" "$work/upper" "$work/overlay-work" \
+    "$cache/apt-archives" "$@"
+}
+apt_in_system() {
+  in_system env DEBIAN_FRONTEND=noninteractive apt-get -y -qq -o Acquire::Retries=3 \
+    -o Acquire::http::Timeout=30 -o DPkg::Lock::Timeout=600 "$@"
+}
+
+# ---- What each package pulls in without recommends: packages, and KiB by their Installed-Size.
+# The peer is known to the mirror's lists, ours is the file; apt simulates both.
+footprint() {
+  local list packages kib own
+  list=$(in_system apt-get install -s --no-install-recommends "$1" | sed -n 's/^Inst \([^ ]*\) (\([^ ]*\) .*/\1=\2/p') &&
+    [ -n "$list" ] || return 1
+  packages=$(wc -l <<<"$list")
+  # shellcheck disable=SC2086 # one argument per package
+  kib=$(in_system apt-cache show $(grep -v '^tarvola=' <<<"$list") 2>/dev/null |
+    awk '/^Installed-Size:/ { kib += $2 } END { print kib + 0 }')
+  if grep -q '^tarvola=' <<<"$list"; then
+    own=$(dpkg-deb -f "$deb" Installed-Size)
+    kib=$((kib + own))
+  fi
+  echo "$packages $kib"
+}
+# The lists of the cached system grow old as the mirror moves on (a security update replaces a
+# package's file); fetched again once when they no longer serve.
+refresh_lists() { step in_system apt-get update -qq; }
+footprint "$peer" >/dev/null 2>&1 && in_system apt-get install -s --no-install-recommends /tarvola.deb >/dev/null 2>&1 ||
+  refresh_lists
+ours=$(footprint /tarvola.deb) || fail "apt cannot install the package: $(in_system apt-get install -s --no-install-recommends /tarvola.deb 2>&1 | tail -n 20)"
+theirs=$(footprint "$peer") || fail "apt cannot simulate installing $peer"
+read -r ours ours_kib <<<"$ours"
+read -r theirs theirs_kib <<<"$theirs"
+echo "without recommends, each counted with itself: tarvola pulls $ours packages, $ours_kib KiB; $peer $theirs packages, $theirs_kib KiB"
+[ "$ours_kib" -le "$theirs_kib" ] || fail "the package pulls in more than $peer's"
+
+# ---- The real install, as a user would type it.
+apt_in_system install --no-install-recommends /tarvola.deb >>"$log" 2>&1 ||
+  { refresh_lists && apt_in_system install --no-install-recommends /tarvola.deb >>"$log" 2>&1; } ||
+  fail "apt-get install --no-install-recommends failed: $(tail -n 30 "$log")"
+for left_out in qt6-wayland qt6-translations-l10n; do
+  ! in_system dpkg-query -W -f='${Status}' "$left_out" 2>/dev/null | grep -q "ok installed" ||
+    fail "$left_out came in although recommends were left out"
+done
+
+# The sans default that Qt's menus and dialogs are drawn in is proportional.
+sans=$(in_system fc-match -f '%{family[0]}|%{spacing}\n' sans-serif)
+[ -n "${sans%%|*}" ] && [ -z "${sans#*|}" ] && ! grep -qi mono <<<"$sans" ||
+  fail "fc-match sans-serif gives a monospace face: $sans"
+
+# Both names start the program and open its manual page, in English and in Russian.
+for name in tarvola Tarvola; do
+  [ "$(in_system "/usr/bin/$name" --version)" = "Tarvola 1.01" ] || fail "$name --version"
+  for page in /usr/share/man/man1/$name.1.gz /usr/share/man/ru/man1/$name.1.gz; do
+    in_system test -f "$page" || fail "no manual page $page"
+  done
+done
+
+# as_user VARIABLE=VALUE...: the program as the user of a desktop session starts it, with the
+# session's bare environment (its home, runtime folder, path and Russian settings) and more.
+uid=$(in_system id -u "$user")
+in_system install -d -m 700 -o "$user" -g "$user" "/run/user/$uid"
+as_user() {
+  in_system env -i HOME="/home/$user" XDG_RUNTIME_DIR="/run/user/$uid" PATH=/usr/bin:/bin \
+    LANG=ru_RU.UTF-8 "$@" setpriv --reuid="$user" --regid="$user" --init-groups -- "$exe"
+}
+# No display at all: one line, in Russian, and status 1.
+status=0
+out=$(as_user 2>&1) || status=$?
+[ "$status" -eq 1 ] && [ "$(wc -l <<<"$out")" -eq 1 ] && grep -q "дисплей" <<<"$out" ||
+  fail "without a display: status $status, said: $out"
+
+# ---- The program on an X server of the host (X clients reach it by its abstract socket, which
+# a chroot shares), started as the ordinary user under Russian settings, with a window manager.
+start_xvfb
+start_openbox || true
+applog="$work/app.log"
+as_user DISPLAY="$DISPLAY" XDG_SESSION_TYPE=x11 >>"$applog" 2>&1 &
+app=$!
+pids+=("$app")
+win=$(window_named "$main_title") || fail "the program showed no window: $(cat "$applog")"
+focus_window
+close_and_wait Escape
+in_system test -s "/home/$user/.config/Tarvola/Tarvola.INI" ||
+  fail "no settings saved in the user's folder"
+[ "$(in_system stat -c %U "/home/$user/.config/Tarvola/Tarvola.INI")" = "$user" ] ||
+  fail "the settings file is not the user's"
+[ ! -s "$applog" ] || fail "the program said on the terminal: $(cat "$applog")"
+echo "PASS: installed without recommends in a debootstrap system, run as $user under ru_RU.UTF-8"

@@ -91,6 +91,7 @@ TWhats_new::TWhats_new(QWidget* owner) : QDialog(owner) {
   setWindowTitle(U("Справка"));
   design_ = DesignScale::Of(*this);
   setFont(DesignFont("MS Sans Serif", 13));
+  KeepTextsReadable(this);
   // The designed client area (the frame less the design's borders and title bar); each
   // showing sizes the frame itself once the window manager's frame is known.
   resize(Scaled(561), Scaled(343));

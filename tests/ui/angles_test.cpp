@@ -105,6 +105,11 @@ class AnglesTest : public QObject {
     QTest::newRow("half turn exactly") << "3,1415926535" << 15 << "180° 0' 0\" ";
     QTest::newRow("quarter turn shows 60 seconds at 2 places")
         << "1,5707963267" << 2 << "89° 59' 60\" ";
+    // Huge angles: minutes and seconds as the double holds them, never out of range.
+    QTest::newRow("433E11, minutes not negative")
+        << "433E11" << 2 << "2,48090725298737E15° 47' 44\" ";
+    QTest::newRow("13E14, no degree carried into the seconds")
+        << "13E14" << 2 << "7,44845133691359E16° 24' 16\" ";
   }
   void RadiansToDegrees() {
     QFETCH(QString, radians);

@@ -207,8 +207,7 @@ class AnglesTest : public QObject {
     SetQuietly(form().Edit_d, "abc");
     form().Edit_rad_res->setText("before");
     form().Edit_m->setText("60");
-    COMPARE_BOXES(boxes().Boxes(),
-                  ErrorBox("'\u2068abc\u2069' is not a valid floating point value."));
+    COMPARE_BOXES(boxes().Boxes(), ErrorBox("'abc' is not a valid floating point value."));
     QCOMPARE(form().Edit_m->text(), QString("60"));
     QCOMPARE(form().Edit_rad_res->text(), QString("before"));
   }
@@ -217,8 +216,7 @@ class AnglesTest : public QObject {
     SetQuietly(form().Edit_s, "75");
     form().Edit_rad_res->setText("before");
     form().Edit_m->setText("1.5");
-    COMPARE_BOXES(boxes().Boxes(),
-                  ErrorBox("'\u20681.5\u2069' is not a valid floating point value."));
+    COMPARE_BOXES(boxes().Boxes(), ErrorBox("'1.5' is not a valid floating point value."));
     QCOMPARE(form().Edit_s->text(), QString("75"));
     QCOMPARE(form().Edit_rad_res->text(), QString("before"));
   }

@@ -51,8 +51,8 @@ class FieldsTest : public QObject {
 
     const QString digitsThenLetter = QString(40000, '1') + "x";
     Paste(form().Length_is, digitsThenLetter);
-    COMPARE_BOXES(boxes().Boxes(), ErrorBox(("'\u2068" + digitsThenLetter.toStdString() +
-                                             "\u2069' is not a valid floating point value.")
+    COMPARE_BOXES(boxes().Boxes(), ErrorBox(("'" + digitsThenLetter.toStdString() +
+                                             "' is not a valid floating point value.")
                                                 .c_str()));
     QCOMPARE(form().Length_res->text(), QString("7"));
 

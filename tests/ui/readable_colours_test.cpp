@@ -19,6 +19,7 @@
 #include "core/contrast.h"
 #include "form_fixture.h"
 #include "ui/pagecontrol.h"
+#include "ui/spinedit.h"
 #include "ui/whatsnew.h"
 
 using namespace tarvola;
@@ -190,7 +191,10 @@ class ReadableColoursTest : public QObject {
     QFETCH(QColor, window);
     if (dark) QApplication::setPalette(DarkScheme());
     form().SetColor(window);
-    // Every field shows a text: the results and the stopwatch as the user sees them.
+    // Every field shows a text: the results and the stopwatch as the user sees them, and
+    // rounding is on, so that the spin edit of its places shows too.
+    QTest::mouseClick(form().BitBtn2, Qt::LeftButton);
+    QVERIFY(form().Okrugl_do->Visible());
     form().Edit_d->setText("1");
     for (QLineEdit* edit : form().findChildren<QLineEdit*>())
       if (edit->text().isEmpty()) SetQuietly(edit, "12,5");

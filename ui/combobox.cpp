@@ -43,6 +43,9 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
   setInsertPolicy(QComboBox::NoInsert);
   setCompleter(nullptr);
   setMaxVisibleItems(24);
+  // Focus by Tab or click only: Qt gives a list the focus when the wheel turns over it,
+  // which would let the wheel change a list the user is not in.
+  setFocusPolicy(Qt::StrongFocus);
   lineEdit()->installEventFilter(this);
   // When editing ends (the focus leaves, a box takes it, Enter), Qt's editable combo box
   // selects the item whose label equals the typed text and reports it as a pick. Typed text

@@ -12,11 +12,15 @@ source "$(dirname "$0")/lib/x_session.sh"
 client_height() { xwininfo -id "$1" | sed -n 's/.*Height: *//p'; }
 maximised() { has_state "$win" _NET_WM_STATE_MAXIMIZED_VERT; }
 restored() { ! maximised; }
-# A double click on the title bar, a few pixels inside the frame's top edge.
+# A double click on the title bar, a few pixels inside the frame's top edge. (`mousemove
+# --sync` waits its full time for a pointer already there, so the pointer's place is polled.)
+pointer_at() { [ "$(xdotool getmouselocation 2>/dev/null | sed 's/ screen.*//')" = "x:$1 y:$2" ]; }
 double_click_title() {
   local left top width height
   read -r left top width height <<<"$(frame_of "$win")"
-  xdotool mousemove --sync $((left + width / 2)) $((top + 6)) click --repeat 2 --delay 80 1
+  xdotool mousemove $((left + width / 2)) $((top + 6))
+  wait_for pointer_at $((left + width / 2)) $((top + 6)) || fail "the pointer does not move"
+  xdotool click --repeat 2 --delay 80 1
 }
 settled_frame() {
   local a b

@@ -1,8 +1,29 @@
 #include "core/angles.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarvola {
+
+namespace {
+
+// At some 3E13 degrees and beyond, D × 3600 rounded to a double is no longer D × 3600 and the
+// remainder the steps leave can fall below zero or beyond a minute; further up still, the
+// degree carried for a full 60 minutes no longer changes the degrees. There the degrees and
+// the remainder come from the held total itself, whose remainder by 3600 std::fmod gives
+// exactly: the minutes and seconds the double holds, always in range.
+Dms FromHeldTotal(double t) {
+  double r = std::fmod(t, 3600);
+  if (r < 0) r += 3600;
+  if (r >= 3600) r = 0;  // a remainder just below zero, rounded up to a whole degree
+  // T − r is a whole number of degrees; the product's rounding only blurs it.
+  const double d = std::round(RoundToDouble(CheckedMul(CheckedSub(t, r), kInv3600)));
+  const double m = std::min(59.0, std::floor(RoundToDouble(CheckedMul(r, kInv60))));
+  const double s = RoundToDouble(CheckedSub(r, static_cast<Extended>(m) * 60));
+  return {d, m, std::max(0.0, s)};
+}
+
+}  // namespace
 
 bool ArcPartInRange(double value) { return !(value > 59 || value < 0); }
 
@@ -31,6 +52,7 @@ Dms RadiansToDms(double radians) {
   // Seconds count upward from the minutes; a remainder below zero is only the rounding of
   // the steps above.
   if (s < 0) s = 0;
+  if (m < 0 || m > 59 || s > 60) return FromHeldTotal(t);
   return {d, m, s};
 }
 

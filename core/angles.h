@@ -71,7 +71,11 @@ struct Dms {
 // T = rad × 1296000 × (1/full turn), rounded; D = floor(round(T / 3600));
 // M = floor(round((T − round(D × 3600)) / 60)); S = round(T − round(D × 3600) − round(M × 60)).
 // Minutes and seconds are never negative: minutes that reach 60 carry one degree (and are 0),
-// and a negative seconds remainder is 0.
+// and a negative seconds remainder is 0. For every finite input the minutes are 0..59 and the
+// seconds 0..60: where the steps leave them outside (from some 3E13 degrees on, where a
+// double no longer holds D × 3600 exactly), the degrees and the minutes and seconds are
+// those of the held T itself, as exactly as the double holds them.
+//   RadiansToDms(433E11) -> minutes 0..59, not -18
 // Raises EOverflow when T is beyond the double range.
 //   RadiansToDms(3.1415926535) == {180, 0, 0}
 //   RadiansToDms(-1E-20)       == {0, 0, 0}      (not {-1, 60, -2E-15})

@@ -1,5 +1,6 @@
 // Lowering goes through glibc's towlower_l in its built-in C.UTF-8 locale: that is Unicode's
-// simple lower-case mapping for every letter, with no table of our own to keep up to date.
+// simple lower-case mapping for every letter, with no table of our own to keep up to date
+// (but for the two blocks of non-letters that the mapping covers too).
 #include "core/apptitle.h"
 
 #include <locale.h>
@@ -18,7 +19,14 @@ locale_t UnicodeCaseLocale() {
   return locale;
 }
 
+// The only characters with a lower-case mapping that are not letters: the Roman numerals
+// (Ⅻ, a number) and the circled letters (Ⓐ, symbols). They keep their form.
+bool IsCasedNonLetter(char32_t c) {
+  return (c >= 0x2160 && c <= 0x216F) || (c >= 0x24B6 && c <= 0x24CF);
+}
+
 char32_t Lowered(char32_t c) {
+  if (IsCasedNonLetter(c)) return c;
   if (const locale_t locale = UnicodeCaseLocale())
     return static_cast<char32_t>(towlower_l(static_cast<wint_t>(c), locale));
   return c >= U'A' && c <= U'Z' ? c + (U'a' - U'A') : c;

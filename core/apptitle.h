@@ -8,6 +8,7 @@
 //   ApplicationTitleFor("ПЕРЕВОД")      == "Перевод"
 //   ApplicationTitleFor("АҐ")           == "Аґ"
 //   ApplicationTitleFor("ÉCOLE")        == "École"
+//   ApplicationTitleFor("AⅫⅠ")          == "AⅫⅠ"      (numerals, not letters)
 // The name is UTF-8 without a directory; every letter after the first takes Unicode's simple
 // lower-case mapping, other characters (and bytes that are not UTF-8) are kept as they are.
 

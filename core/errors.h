@@ -3,7 +3,7 @@
 //
 // Every failure of a recompute is an exception of this small hierarchy, each with the exact
 // message that the user reads in the error box, for example
-//   NotAFloat("1.5")    // "'1.5' is not a valid floating point value", 1.5 isolated
+//   NotAFloat("1.5")    // "'1.5' is not a valid floating point value"
 //   EZeroDivide().Message() == "Floating point division by zero"
 // Nothing in the program catches them but the one guard in the window that hands them to the
 // error report (ReportText adds the closing full stop).
@@ -53,13 +53,16 @@ class EOverflow : public EMathError {
   EOverflow() : EMathError("Floating point overflow") {}
 };
 
-// The user's text in a message is isolated between FIRST STRONG ISOLATE and POP DIRECTIONAL
-// ISOLATE: invisible, and a right-to-left override inside it cannot turn the words around.
+// A user's text that holds a right-to-left letter or a directional control is isolated in a
+// message between FIRST STRONG ISOLATE and POP DIRECTIONAL ISOLATE: invisible, and a
+// right-to-left override inside it cannot turn the words around. Any other text is quoted as
+// it is, so the message is the same byte for byte wherever it is copied.
 inline constexpr std::string_view kIsolateStart = "\u2068";
 inline constexpr std::string_view kIsolateEnd = "\u2069";
 
-// "'%s' is not a valid floating point value" with the whole text, isolated, in place of %s:
-//   NotAFloat("1.5").Message() == "'\u20681.5\u2069' is not a valid floating point value"
+// "'%s' is not a valid floating point value" with the whole text in place of %s:
+//   NotAFloat("1.5").Message() == "'1.5' is not a valid floating point value"
+//   NotAFloat("\u202e5").Message() == "'\u2068\u202e5\u2069' is not a valid floating point value"
 // Every character of the text is kept, a NUL included (the message is a counted string).
 EConvertError NotAFloat(std::string_view text);
 // "'%s' is not a valid integer value" in the same way.

@@ -1,6 +1,7 @@
 #include "ui/charcase.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QValidator>
 
 namespace tarvola {
@@ -9,10 +10,13 @@ namespace {
 
 // The line edit hands every new text to its validator before it takes it, and takes the
 // validator's rewrite of the text in place of the original; nothing is ever refused.
+// A validator the field had before (the paste's line breaks dropped) runs first.
 class UpperCaseValidator final : public QValidator {
  public:
-  using QValidator::QValidator;
+  UpperCaseValidator(QLineEdit* field, const QValidator* inner)
+      : QValidator(field), inner_(inner) {}
   State validate(QString& input, int& pos) const override {
+    if (inner_) inner_->validate(input, pos);
     const QString upper = input.toUpper();
     if (upper != input) {
       // A letter may grow when capitalised ("ß" gives "SS"): keep the cursor after the same
@@ -23,10 +27,15 @@ class UpperCaseValidator final : public QValidator {
     return Acceptable;
   }
   void fixup(QString& input) const override { input = input.toUpper(); }
+
+ private:
+  QPointer<const QValidator> inner_;
 };
 
 }  // namespace
 
-void SetUpperCase(QLineEdit* field) { field->setValidator(new UpperCaseValidator(field)); }
+void SetUpperCase(QLineEdit* field) {
+  field->setValidator(new UpperCaseValidator(field, field->validator()));
+}
 
 }  // namespace tarvola

@@ -6,8 +6,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QWheelEvent>
+#include <algorithm>
 
+#include "ui/pastedtext.h"
 #include "ui/textlimit.h"
 
 namespace tarvola {
@@ -34,9 +39,13 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
   edit->setPalette(palette());
   edit->setCompleter(StandInCompleter());
   setLineEdit(edit);
+  DropPastedLineBreaks(edit);
   setInsertPolicy(QComboBox::NoInsert);
   setCompleter(nullptr);
   setMaxVisibleItems(24);
+  // Focus by Tab or click only: Qt gives a list the focus when the wheel turns over it,
+  // which would let the wheel change a list the user is not in.
+  setFocusPolicy(Qt::StrongFocus);
   lineEdit()->installEventFilter(this);
   // When editing ends (the focus leaves, a box takes it, Enter), Qt's editable combo box
   // selects the item whose label equals the typed text and reports it as a pick. Typed text
@@ -80,13 +89,36 @@ void TComboBox::UserTyped(const QString& text) {
   emit Change();
 }
 
+void TComboBox::FitDropDownToItems() {
+  QAbstractItemView* list = view();
+  // The widest label with the item's own margins, the list's frame and, where not every item
+  // fits in the drop-down's height, its scroll bar.
+  int widest = list->sizeHintForColumn(0) + 2 * list->frameWidth();
+  if (count() > maxVisibleItems())
+    widest += list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+  const QScreen* shownOn = screen();
+  const int room = shownOn ? shownOn->availableGeometry().width() : widest;
+  list->setMinimumWidth(std::min(widest, room));
+}
+
 void TComboBox::showPopup() {
+  FitDropDownToItems();
   QComboBox::showPopup();
   // The drop-down is built the first time it opens: watch its keys from then on.
   if (!watchingDropDown_) {
     view()->installEventFilter(this);
     watchingDropDown_ = true;
   }
+}
+
+void TComboBox::wheelEvent(QWheelEvent* event) {
+  // On the desktop the program was made for, the wheel turns the focused control, not the one
+  // under the pointer: a list the user is not in is never changed by passing over it.
+  if (!hasFocus()) {
+    event->ignore();
+    return;
+  }
+  QComboBox::wheelEvent(event);
 }
 
 bool TComboBox::eventFilter(QObject* watched, QEvent* event) {

@@ -11,6 +11,8 @@
 // A chosen item shows from its first character, however long its label.
 // Enter inserts nothing and selects nothing; there is no completion while typing. Esc while
 // the drop-down is open closes the drop-down only (not the window).
+// The drop-down is at least as wide as its longest item, within the screen. The mouse wheel
+// goes to the focused control: over a list without the focus it changes nothing.
 
 #include <QComboBox>
 
@@ -35,10 +37,12 @@ class TComboBox : public QComboBox {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   void UserTyped(const QString& text);
   void ShowStart();
+  void FitDropDownToItems();
   bool watchingDropDown_ = false;
 };
 

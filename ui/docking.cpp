@@ -159,6 +159,9 @@ void TMainForm::SetFormStyle(int style) {
   const bool shown = isVisible();
   const bool active = isActiveWindow();
   QWidget* const focus = focusWidget();
+  // Qt draws focus frames in a window only after keyboard navigation in it, and forgets that
+  // with the native window it replaces: the user who came by Tab still sees where the keys go.
+  const bool byKeyboard = testAttribute(Qt::WA_KeyboardFocusChange);
   const QRect frame = BoundsRect();
   const Qt::WindowStates state = windowState();
   // Qt hides a window whose flags change (it makes a new native window): show it again in
@@ -178,6 +181,10 @@ void TMainForm::SetFormStyle(int style) {
       QApplication::setActiveWindow(this);
       activateWindow();
       if (focus && focus->isVisible()) focus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    if (byKeyboard) {
+      setAttribute(Qt::WA_KeyboardFocusChange, true);
+      if (QWidget* now = focusWidget()) now->update();
     }
   }
 }

@@ -111,10 +111,10 @@ WindowSettings CurrentSettings(const TMainForm& form) {
 
 void ApplySettings(TMainForm& form, const WindowSettings& settings) {
   SetWindowStateOf(form, settings.windowState);
-  if (settings.bounds) {
-    const WindowSettings::Bounds& b = *settings.bounds;
-    form.SetBounds(b.left, b.top, b.width, b.height);
-  }
+  // A maximised window is not given bounds: restored, it takes those of a first start. The
+  // layout's own, scaled to the screen, are lower than the pages' second rows need.
+  const WindowSettings::Bounds b = settings.bounds.value_or(WindowSettings::Bounds{});
+  form.SetBounds(b.left, b.top, b.width, b.height);
   form.SetColorValue(settings.color);
   form.RoundFormat.clear();
   for (UnitList list : kUnitLists) List(form, list)->SetItemIndex(settings.List(list));

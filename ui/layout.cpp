@@ -17,6 +17,7 @@
 #include "ui/mainform.h"
 #include "ui/pagecontrol.h"
 #include "ui/palette.h"
+#include "ui/pastedtext.h"
 #include "ui/textlimit.h"
 
 namespace tarvola {
@@ -107,6 +108,7 @@ TEdit* TMainForm::MakeEdit(QWidget* page, const char* name, int left, int top, i
   auto* edit = new QLineEdit(page);
   edit->setObjectName(QString::fromLatin1(name));
   edit->setMaxLength(kWholeText);
+  DropPastedLineBreaks(edit);
   Place(edit, left, top, width, height);
   fontOnShow_.Set(edit, DesignFont("MS Sans Serif", fontPixels));
   edit->setAccessibleName(QString::fromUtf8(accessibleName));

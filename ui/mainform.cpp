@@ -8,6 +8,7 @@
 
 #include "ui/guard.h"
 #include "ui/pagecontrol.h"
+#include "ui/readabletext.h"
 #include "ui/seams.h"
 
 namespace tarvola {
@@ -29,6 +30,7 @@ TMainForm::TMainForm(QWidget* owner) : QWidget(owner) {
   setWindowTitle(QString::fromUtf8("Перевод величин"));
   ReadLocale();
   BuildLayout();
+  KeepTextsReadable(this);
   StopwatchStart = 0;
   StopwatchNow = 0;
   RomanText.clear();

@@ -1,18 +1,26 @@
 #pragma once
-// A text drawn in a designed colour (the clock's navy, the about page's maroon) that stays
-// readable on whatever colour is behind it: the colour of its page, which follows the
-// window's colour and the desktop's scheme. Where the designed colour reaches 4.5:1 against
-// it the design is kept; otherwise the same hue, just light enough (core/contrast.h). The
-// text follows every later change of the colour behind it.
+// Texts that stay readable on whatever colour is behind them: the colour of their page, which
+// follows the window's colour and the desktop's scheme, or the face of the control they are
+// drawn on. Where a text's colour reaches 4.5:1 against what is behind it, it is kept;
+// otherwise the same hue, just light or dark enough (core/contrast.h). A text follows every
+// later change of the colour behind it, and of the scheme.
 //
-//   KeepReadable(LabelTr1, clNavy);
+//   KeepTextsReadable(MainForm);              // every text of the window, now and later
+//   MainForm->SetColor(Qt::black);            // labels, captions and results now draw white
+//   KeepReadable(LabelTr1, clNavy);           // navy by design, where navy reads
 //   MainForm->SetColor(QColor(30, 30, 30));   // LabelTr1 now draws a light blue
+//
+// A text's colour is the scheme's for its kind of control (a label's window text, a field's
+// text) unless KeepReadable gives it a designed one.
 
 #include <QWidget>
 
 #include "core/colour.h"
 
 namespace tarvola {
+
+// The window and every control in it, including those made later.
+void KeepTextsReadable(QWidget* window);
 
 // The designed colour is a plain colour value.
 void KeepReadable(QWidget* widget, TColor designed);

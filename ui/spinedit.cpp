@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/numtext.h"
+#include "ui/pastedtext.h"
 
 namespace tarvola {
 
@@ -26,8 +27,14 @@ int TSpinEdit::valueFromText(const QString& text) const {
 
 QString TSpinEdit::textFromValue(int value) const { return QString::number(value); }
 
-QValidator::State TSpinEdit::validate(QString&, int&) const {
-  // Every text is accepted as typed; valueFromText gives it its value.
+QValidator::State TSpinEdit::validate(QString& input, int& pos) const {
+  // Every text is accepted as typed; valueFromText gives it its value. A line break can come
+  // only with a paste ("5" copied from a terminal): those at the ends go.
+  while (!input.isEmpty() && IsLineBreak(input.back())) input.chop(1);
+  qsizetype lead = 0;
+  while (lead < input.size() && IsLineBreak(input[lead])) ++lead;
+  input.remove(0, lead);
+  pos = static_cast<int>(std::clamp<qsizetype>(pos - lead, 0, input.size()));
   return QValidator::Acceptable;
 }
 

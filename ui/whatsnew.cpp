@@ -17,6 +17,7 @@
 #include "ui/palette.h"
 #include "ui/readabletext.h"
 #include "ui/windowframe.h"
+#include "ui/workarea.h"
 
 namespace tarvola {
 
@@ -91,6 +92,7 @@ TWhats_new::TWhats_new(QWidget* owner) : QDialog(owner) {
   setWindowTitle(U("Справка"));
   design_ = DesignScale::Of(*this);
   setFont(DesignFont("MS Sans Serif", 13));
+  KeepTextsReadable(this);
   // The designed client area (the frame less the design's borders and title bar); each
   // showing sizes the frame itself once the window manager's frame is known.
   resize(Scaled(561), Scaled(343));
@@ -227,12 +229,17 @@ QMargins TWhats_new::FrameMargins() const {
 void TWhats_new::PlaceOnDesktop() {
   const QMargins margins = FrameMargins();
   placement_.Run(margins, [&] {
-    const QSize frame(Scaled(569), Scaled(377));
+    // Centred on the screen, inside its work area, and no larger than that: a small screen at
+    // a high density would otherwise leave OK below its bottom edge.
+    const QSize designed(Scaled(569), Scaled(377));
     const QScreen* desktop = QGuiApplication::primaryScreen();
-    const QRect area = desktop ? desktop->geometry() : QRect(QPoint(), frame);
-    placedFrame_ = QRect(QPoint(area.left() + (area.width() - frame.width()) / 2,
-                                area.top() + (area.height() - frame.height()) / 2),
-                         frame);
+    const QRect screen = desktop ? desktop->geometry() : QRect(QPoint(), designed);
+    const QRect centred(QPoint(screen.left() + (screen.width() - designed.width()) / 2,
+                               screen.top() + (screen.height() - designed.height()) / 2),
+                        designed);
+    const QRect area = WorkAreaOf(*this);
+    placedFrame_ = area.isEmpty() ? centred : InsideWorkArea(centred, area);
+    const QSize frame = placedFrame_.size();
     const QPoint client = placedFrame_.topLeft() + QPoint(margins.left(), margins.top());
     if (!maximisedMargins_.isNull() && MarginsOf(this) == maximisedMargins_) {
       // Qt would place the frame by the maximised frame's margins: the client area directly.
@@ -288,8 +295,13 @@ bool TWhats_new::event(QEvent* event) {
 
 void TWhats_new::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
-  // Aligned to the top: the page control takes the full width and keeps its height.
-  if (PageControl1) PageControl1->setGeometry(0, 0, width(), Scaled(296));
+  // Aligned to the top: the page control takes the full width and keeps its height. Made
+  // smaller than designed to fit the screen, the pages give up the height and OK keeps its
+  // place below them, in the middle.
+  const int shortBy = std::max(0, Scaled(343) - height());
+  if (PageControl1) PageControl1->setGeometry(0, 0, width(), std::max(0, Scaled(296) - shortBy));
+  if (BitBtn1 && (shortBy > 0 || width() < Scaled(561)))
+    BitBtn1->move((width() - BitBtn1->width()) / 2, Scaled(310) - shortBy);
 }
 
 }  // namespace tarvola

@@ -139,6 +139,38 @@ TEST(RadiansToDms, MinutesAndSecondsNeverNegativeNorAFullMinuteOrDegree) {
   }
 }
 
+TEST(RadiansToDms, HugeAnglesKeepMinutesAndSecondsInRange) {
+  // From about 3E13 degrees the rounding of D × 3600 to a double left negative minutes
+  // (433E11), and past 4.5E15 degrees the carried degree no longer changed the degrees, which
+  // moved a whole degree into the seconds (13E14).
+  std::vector<double> values = {433e11, 13e14, 5e13, 1e15, 1e16, 1e20, 1e100, 1e302};
+  for (int e = 40; e <= 1000; ++e)
+    for (const double mantissa : {1.0, 1.2345678901234567, 1.999})
+      values.push_back(std::ldexp(mantissa, e));
+  for (const double magnitude : values) {
+    for (const double radians : {magnitude, -magnitude}) {
+      SCOPED_TRACE(radians);
+      const Dms got = RadiansToDms(radians);
+      EXPECT_GE(got.minutes, 0);
+      EXPECT_LE(got.minutes, 59);
+      EXPECT_EQ(got.minutes, std::floor(got.minutes));
+      EXPECT_GE(got.seconds, 0);
+      EXPECT_LE(got.seconds, 60);
+      EXPECT_EQ(got.degrees, std::floor(got.degrees));
+      // Still the same angle, as near as the double holds it.
+      const long double t = static_cast<long double>(radians) * kArcSecondsPerTurn * kInvFullTurn;
+      const long double back =
+          static_cast<long double>(got.degrees) * 3600 + got.minutes * 60 + got.seconds;
+      EXPECT_LE(std::fabs(back - t), std::fabs(t) * 1e-15L);
+    }
+  }
+  // Where the double holds the seconds, they are its own: the total's remainder by a minute.
+  const Dms got = RadiansToDms(433e11);
+  const double remainder = std::fmod(
+      RoundToDouble(CheckedMul(CheckedMul(433e11, kArcSecondsPerTurn), kInvFullTurn)), 3600);
+  EXPECT_EQ(got.minutes * 60 + got.seconds, remainder);
+}
+
 TEST(RadiansToDms, TotalSecondsBeyondTheDoubleRangeOverflow) {
   EXPECT_THROW(RadiansToDms(1e303), EOverflow);
   EXPECT_THROW(RadiansToDms(-1e303), EOverflow);

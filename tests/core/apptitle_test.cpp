@@ -17,6 +17,8 @@ TEST(ApplicationTitleFor, NameUpToFirstDotWithLaterLettersLowered) {
       {"ПЕРЕВОД.exe", "Перевод"},  // Cyrillic capitals are lowered as well
       {"ЁЛКА", "Ёлка"},
       {"A1-B_C", "A1-b_c"},  // non-letters stay as they are
+      {"AⅫⅠ", "AⅫⅠ"},        // Roman numerals are numbers, not letters
+      {"XⒶⓏB", "XⒶⓏb"},      // circled letters are symbols
       // Every letter by Unicode's simple lower-case mapping, not only ASCII and basic Cyrillic.
       {"АҐ", "Аґ"},
       {"ÉCOLE.bin", "École"},

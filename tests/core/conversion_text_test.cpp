@@ -80,8 +80,8 @@ TEST_F(ConversionText, BadInputFailsBeforeAnyLookup) {
     const char* text;
     const char* message;
   } rows[] = {
-      {"1.5", "'\u20681.5\u2069' is not a valid floating point value"},
-      {"  ", "'\u2068  \u2069' is not a valid floating point value"},
+      {"1.5", "'1.5' is not a valid floating point value"},
+      {"  ", "'  ' is not a valid floating point value"},
       {"1E400", "Floating point overflow"},
   };
   for (const auto& row : rows) {

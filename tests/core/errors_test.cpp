@@ -13,8 +13,7 @@ TEST(ReportText, AddsFullStopUnlessTheMessageEndsInOneOrLower) {
     const char* shown;
   } const cases[] = {
       {"Floating point overflow", "Floating point overflow."},
-      {"'\u20681.5\u2069' is not a valid floating point value",
-       "'\u20681.5\u2069' is not a valid floating point value."},
+      {"'1.5' is not a valid floating point value", "'1.5' is not a valid floating point value."},
       {"ends.", "ends."},
       {"ends with a blank ", "ends with a blank "},
       {"Значение минут должно быть в пределах 0-59\n",
@@ -29,16 +28,36 @@ TEST(ReportText, AddsFullStopUnlessTheMessageEndsInOneOrLower) {
   }
 }
 
-TEST(NotAFloat, KeepsTheWholeTextIsolated) {
+TEST(NotAFloat, KeepsTheWholeTextIsolatingOnlyWhatCanReorder) {
   using namespace std::string_literals;
-  // A NUL is one more character of the text, and the isolates hold a right-to-left override
-  // inside the quotes.
-  EXPECT_EQ(NotAFloat("12.\0x"s).Message(),
-            "'\u206812.\0x\u2069' is not a valid floating point value"s);
-  EXPECT_EQ(NotAnInteger("\u202e5,21").Message(),
-            "'\u2068\u202e5,21\u2069' is not a valid integer value");
-  EXPECT_EQ(ReportText(NotAFloat("\0"s).Message()),
-            "'\u2068\0\u2069' is not a valid floating point value."s);
+  struct Case {
+    std::string text;
+    std::string quoted;  // between the quotes of the message
+  } const cases[] = {
+      // Ordinary input: the message as written, byte for byte.
+      {"1.5", "1.5"},
+      {"12.\0x"s, "12.\0x"s},  // a NUL is one more character of the text
+      {"\0"s, "\0"s},
+      {"пять", "пять"},
+      {"<b>1</b>", "<b>1</b>"},
+      {"\xff\xfe", "\xff\xfe"},  // bytes that are no UTF-8 at all
+      {"x\u2028", "x\u2028"},    // a line separator does not reorder
+      // What can reorder the line goes in isolated.
+      {"\u202e5,21", "\u2068\u202e5,21\u2069"},      // right-to-left override
+      {"5\u200f", "\u20685\u200f\u2069"},            // right-to-left mark
+      {"\u2067x", "\u2068\u2067x\u2069"},            // right-to-left isolate
+      {"1\u05d0", "\u20681\u05d0\u2069"},            // Hebrew
+      {"\u0661\u0662", "\u2068\u0661\u0662\u2069"},  // Arabic digits
+      {"a\ufb50", "\u2068a\ufb50\u2069"},            // Arabic presentation form
+      {"\U00010900", "\u2068\U00010900\u2069"},      // Phoenician, beyond the first plane
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(NotAFloat(c.text).Message(),
+              "'" + c.quoted + "' is not a valid floating point value");
+    EXPECT_EQ(NotAnInteger(c.text).Message(), "'" + c.quoted + "' is not a valid integer value");
+  }
+  EXPECT_EQ(ReportText(NotAFloat("\0"s).Message()), "'\0' is not a valid floating point value."s);
 }
 
 TEST(CheckedArithmetic, RaisesTheProgramsErrors) {

@@ -80,8 +80,7 @@ TEST(StrToFloat, RejectsEverythingElseNamingTheWholeText) {
       StrToFloat(text, ',');
       ADD_FAILURE() << "accepted";
     } catch (const EConvertError& e) {
-      EXPECT_EQ(e.Message(),
-                "'\u2068" + std::string(text) + "\u2069' is not a valid floating point value");
+      EXPECT_EQ(e.Message(), "'" + std::string(text) + "' is not a valid floating point value");
     }
   }
 }
@@ -389,8 +388,7 @@ TEST(StrToInt, RejectsEverythingElseNamingTheText) {
       StrToInt(text);
       ADD_FAILURE() << "accepted";
     } catch (const EConvertError& e) {
-      EXPECT_EQ(e.Message(),
-                "'\u2068" + std::string(text) + "\u2069' is not a valid integer value");
+      EXPECT_EQ(e.Message(), "'" + std::string(text) + "' is not a valid integer value");
     }
   }
 }

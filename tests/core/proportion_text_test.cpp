@@ -48,9 +48,9 @@ TEST(ProportionText, ErrorsInFieldOrder) {
   const struct {
     const char *p1, *p2, *p3, *message;
   } rows[] = {
-      {"abc", "", "", "'\u2068abc\u2069' is not a valid floating point value"},
-      {"1", "x", "", "'\u2068x\u2069' is not a valid floating point value"},
-      {"1", "1", "1.5", "'\u20681.5\u2069' is not a valid floating point value"},
+      {"abc", "", "", "'abc' is not a valid floating point value"},
+      {"1", "x", "", "'x' is not a valid floating point value"},
+      {"1", "1", "1.5", "'1.5' is not a valid floating point value"},
       {"5", "5", "0", "Floating point division by zero"},
       {"5", "5", "1E-46", "Floating point division by zero"},
       {"0", "5", "0", "Invalid floating point operation"},

@@ -105,6 +105,11 @@ class AnglesTest : public QObject {
     QTest::newRow("half turn exactly") << "3,1415926535" << 15 << "180° 0' 0\" ";
     QTest::newRow("quarter turn shows 60 seconds at 2 places")
         << "1,5707963267" << 2 << "89° 59' 60\" ";
+    // Huge angles: minutes and seconds as the double holds them, never out of range.
+    QTest::newRow("433E11, minutes not negative")
+        << "433E11" << 2 << "2,48090725298737E15° 47' 44\" ";
+    QTest::newRow("13E14, no degree carried into the seconds")
+        << "13E14" << 2 << "7,44845133691359E16° 24' 16\" ";
   }
   void RadiansToDegrees() {
     QFETCH(QString, radians);
@@ -202,8 +207,7 @@ class AnglesTest : public QObject {
     SetQuietly(form().Edit_d, "abc");
     form().Edit_rad_res->setText("before");
     form().Edit_m->setText("60");
-    COMPARE_BOXES(boxes().Boxes(),
-                  ErrorBox("'\u2068abc\u2069' is not a valid floating point value."));
+    COMPARE_BOXES(boxes().Boxes(), ErrorBox("'abc' is not a valid floating point value."));
     QCOMPARE(form().Edit_m->text(), QString("60"));
     QCOMPARE(form().Edit_rad_res->text(), QString("before"));
   }
@@ -212,8 +216,7 @@ class AnglesTest : public QObject {
     SetQuietly(form().Edit_s, "75");
     form().Edit_rad_res->setText("before");
     form().Edit_m->setText("1.5");
-    COMPARE_BOXES(boxes().Boxes(),
-                  ErrorBox("'\u20681.5\u2069' is not a valid floating point value."));
+    COMPARE_BOXES(boxes().Boxes(), ErrorBox("'1.5' is not a valid floating point value."));
     QCOMPARE(form().Edit_s->text(), QString("75"));
     QCOMPARE(form().Edit_rad_res->text(), QString("before"));
   }

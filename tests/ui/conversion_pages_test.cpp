@@ -161,8 +161,7 @@ class ConversionPagesTest : public QObject {
     boxes().Clear();
     form().Length_res->setText("2");
     form().Length_is->setText("1.5");
-    COMPARE_BOXES(boxes().Boxes(),
-                  ErrorBox("'\u20681.5\u2069' is not a valid floating point value."));
+    COMPARE_BOXES(boxes().Boxes(), ErrorBox("'1.5' is not a valid floating point value."));
     QCOMPARE(form().Length_res->text(), QString("2"));
   }
 

@@ -70,8 +70,8 @@ class MessageBoxesTest : public QObject {
   // A megabyte pasted into a field: the box opens at once, fits on the screen, and keeps the
   // quoted text's beginning and the sentence's end.
   void MegabyteShowsItsBeginningAndEnd() {
-    const QString text = "'" + QString(QChar(0x2068)) + QString((1 << 20) - 1, '1') + "x" +
-                         QString(QChar(0x2069)) + "' is not a valid floating point value.";
+    const QString text =
+        "'" + QString((1 << 20) - 1, '1') + "x" + "' is not a valid floating point value.";
     QtMessageBoxes boxes;
     const ShownBox seen = ShowAndRead([&] {
       boxes.Show({BoxKind::ErrorReport, text.toStdString(), "Tarvola", BoxIcon::Error});
@@ -102,8 +102,10 @@ class MessageBoxesTest : public QObject {
     fixture.Seams().boxes = std::move(previous);
     QVERIFY(seen.shown);
     QCOMPARE(seen.format, Qt::PlainText);
-    // The typed text between the isolates, so nothing in it can reorder the sentence.
-    QCOMPARE(seen.text, "'" + QString(QChar(0x2068)) + typed + QString(QChar(0x2069)) +
+    // The typed text as typed; between the isolates only where it could reorder the
+    // sentence.
+    const bool isolated = typed.contains(QChar(0x202e));
+    QCOMPARE(seen.text, "'" + (isolated ? QChar(0x2068) + typed + QChar(0x2069) : typed) +
                             "' is not a valid floating point value.");
   }
 };

@@ -6,6 +6,8 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <optional>
@@ -174,6 +176,30 @@ class OptionsTest : public QObject {
       QVERIFY(QTest::qWaitForWindowExposed(&form()));
       QCOMPARE(form().BoundsRect(), before);
       QCOMPARE(form().Align(), int(alBottom));
+    }
+  }
+
+  // Reached by Tab, the box shows its focus frame; Space makes a new native window for the
+  // new style, and the frame is still drawn there, each time, without another Tab.
+  void FocusFrameStaysAfterTheStyleSwitch() {
+    ShowActive();
+    form().PageControl1->SetActivePage(form().TabSheet6);
+    form().ComboBoxWstate->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_VERIFY(form().Check_top->hasFocus());
+    const auto framed = [&] {
+      QStyleOptionButton option;
+      option.initFrom(form().Check_top);
+      return (option.state & QStyle::State_HasFocus) &&
+             (option.state & QStyle::State_KeyboardFocusChange);
+    };
+    QVERIFY(framed());
+    for (const bool ticked : {false, true}) {
+      QTest::keyClick(form().Check_top, Qt::Key_Space);
+      QCOMPARE(form().Check_top->isChecked(), ticked);
+      QVERIFY(QTest::qWaitForWindowExposed(&form()));
+      QTRY_VERIFY(form().Check_top->hasFocus());
+      QVERIFY2(framed(), ticked ? "ticked" : "unticked");
     }
   }
 

@@ -112,7 +112,7 @@ class ProportionTest : public QObject {
     QTest::newRow("letters in P3") << "1"
                                    << "1"
                                    << "x"
-                                   << "'\u2068x\u2069' is not a valid floating point value.";
+                                   << "'x' is not a valid floating point value.";
   }
   void ErrorsKeepTheResult() {
     QFETCH(QString, p1);
@@ -144,23 +144,21 @@ class ProportionTest : public QObject {
                                           << "1"
                                           << ""
                                           << "";
-    QTest::newRow("P1 letters, P2 empty")
-        << "abc"
-        << ""
-        << "1"
-        << "before"
-        << "'\u2068abc\u2069' is not a valid floating point value.";
+    QTest::newRow("P1 letters, P2 empty") << "abc"
+                                          << ""
+                                          << "1"
+                                          << "before"
+                                          << "'abc' is not a valid floating point value.";
     QTest::newRow("P2 empty, P3 letters") << "1"
                                           << ""
                                           << "abc"
                                           << ""
                                           << "";
-    QTest::newRow("P2 letters, P3 empty")
-        << "1"
-        << "abc"
-        << ""
-        << "before"
-        << "'\u2068abc\u2069' is not a valid floating point value.";
+    QTest::newRow("P2 letters, P3 empty") << "1"
+                                          << "abc"
+                                          << ""
+                                          << "before"
+                                          << "'abc' is not a valid floating point value.";
     QTest::newRow("P3 empty") << "1"
                               << "2"
                               << ""

@@ -1,16 +1,25 @@
-// The designed text colours (the clock and "Сегодня:" in navy, the about page's title in
-// maroon) on the real windows: kept on light backgrounds, and drawn in the same hue light
-// enough to read (4.5:1) wherever the colour actually behind them is dark, whether the user
-// chose that colour or the desktop's scheme brought it.
+// Every text of both windows against what is actually drawn behind it: readable (4.5:1) in
+// whatever colour the user picks and under either desktop scheme. The designed text colours
+// (the clock and "Сегодня:" in navy, the about page's title in maroon) are kept on light
+// backgrounds and drawn in the same hue light enough to read wherever the colour behind them
+// is dark.
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "core/contrast.h"
 #include "form_fixture.h"
+#include "ui/pagecontrol.h"
+#include "ui/spinedit.h"
 #include "ui/whatsnew.h"
 
 using namespace tarvola;
@@ -45,12 +54,111 @@ double DrawnContrast(QWidget* text) {
   return best;
 }
 
+QPalette DarkScheme() {
+  QPalette dark = QApplication::palette();
+  dark.setColor(QPalette::Window, QColor(53, 53, 53));
+  dark.setColor(QPalette::WindowText, Qt::white);
+  dark.setColor(QPalette::Button, QColor(53, 53, 53));
+  dark.setColor(QPalette::ButtonText, Qt::white);
+  dark.setColor(QPalette::Base, QColor(35, 35, 35));
+  dark.setColor(QPalette::Text, Qt::white);
+  return dark;
+}
+
+// One text as the window drew it: the colour that fills most of the text's box is what is
+// behind it; the text is drawn in its palette colour.
+struct DrawnText {
+  QString name;
+  QRect box;  // in the window's coordinates
+  QColor text;
+};
+
+// The texts the window shows now: captions of the visible tabs, labels, check boxes,
+// buttons, fields (a list's or a spin edit's text part among them), the help texts.
+std::vector<DrawnText> ShownTexts(QWidget* window) {
+  std::vector<DrawnText> texts;
+  const auto add = [&](QWidget* w, QRect local, QPalette::ColorRole role, const QString& name) {
+    texts.push_back(
+        {name, QRect(w->mapTo(window, local.topLeft()), local.size()), w->palette().color(role)});
+  };
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(window) || w->window() != window) continue;
+    const QString name = w->objectName().isEmpty()
+                             ? QString::fromLatin1(w->metaObject()->className())
+                             : w->objectName();
+    if (auto* pages = qobject_cast<TPageControl*>(w)) {
+      QWidget* strip = pages->TabStrip();
+      for (int i = 0; i < pages->PageCount(); ++i)
+        add(strip, pages->TabRect(i).translated(-strip->pos()).adjusted(4, 4, -4, -2),
+            QPalette::WindowText, pages->Page(i)->objectName() + " tab");
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+      if (!label->text().isEmpty()) add(w, w->contentsRect(), QPalette::WindowText, name);
+    } else if (qobject_cast<QCheckBox*>(w)) {
+      QStyleOptionButton option;
+      option.initFrom(w);
+      add(w, w->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, w),
+          QPalette::WindowText, name);
+    } else if (qobject_cast<QPushButton*>(w)) {
+      add(w, w->rect().adjusted(4, 4, -4, -4), QPalette::ButtonText, name);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+      if (edit->text().isEmpty()) continue;
+      // A list's or a spin edit's text part is named after its control.
+      const QString owner = qobject_cast<QComboBox*>(w->parentWidget()) ||
+                                    qobject_cast<QAbstractSpinBox*>(w->parentWidget())
+                                ? w->parentWidget()->objectName()
+                                : name;
+      add(w, w->rect().adjusted(3, 3, -3, -3), QPalette::Text, owner);
+    } else if (auto* help = qobject_cast<QPlainTextEdit*>(w)) {
+      add(help->viewport(), help->viewport()->rect().adjusted(2, 2, -2, -2), QPalette::Text, name);
+      texts.back().text = help->palette().color(QPalette::Text);
+    }
+  }
+  return texts;
+}
+
+// Checks every shown text of the window against the colour drawn behind it.
+void VerifyReadable(QWidget* window, const QString& where) {
+  QCoreApplication::processEvents();
+  const QImage image = window->grab().toImage();
+  const qreal ratio = image.devicePixelRatio();
+  for (const DrawnText& t : ShownTexts(window)) {
+    const QRect box(QPoint(qRound(t.box.left() * ratio), qRound(t.box.top() * ratio)),
+                    QSize(qRound(t.box.width() * ratio), qRound(t.box.height() * ratio)));
+    QHash<QRgb, int> count;
+    QRgb behind = 0;
+    int most = 0;
+    for (int y = std::max(0, box.top()); y <= std::min(image.height() - 1, box.bottom()); ++y)
+      for (int x = std::max(0, box.left()); x <= std::min(image.width() - 1, box.right()); ++x) {
+        const QRgb pixel = image.pixel(x, y) | 0xff000000u;
+        if (++count[pixel] > most) most = count[pixel], behind = pixel;
+      }
+    QVERIFY2(most > 0, qPrintable(where + ": " + t.name + " is not drawn"));
+    double strongest = 1;
+    for (auto it = count.cbegin(); it != count.cend(); ++it)
+      strongest =
+          std::max(strongest, ContrastRatio(AsRgb(QColor(it.key())), AsRgb(QColor(behind))));
+    const double designed = ContrastRatio(AsRgb(t.text), AsRgb(QColor(behind)));
+    QVERIFY2(designed >= kReadableContrast,
+             qPrintable(QString("%1: %2 in %3 on %4 gives %5:1")
+                            .arg(where, t.name, t.text.name(), QColor(behind).name())
+                            .arg(designed, 0, 'f', 2)));
+    // And the text really is drawn in that colour: its strongest pixels come near it (a thin
+    // glyph's smoothed edges never quite reach it).
+    QVERIFY2(strongest >= designed * 0.6,
+             qPrintable(QString("%1: %2 drawn at %3:1 only, in %4 on %5")
+                            .arg(where, t.name)
+                            .arg(strongest, 0, 'f', 2)
+                            .arg(t.text.name(), QColor(behind).name())));
+  }
+}
+
 }  // namespace
 
 class ReadableColoursTest : public QObject {
   Q_OBJECT
  private:
   std::unique_ptr<FormFixture> fixture_;
+  QPalette lightScheme_;
   TMainForm& form() { return fixture_->Form(); }
 
  private slots:
@@ -59,7 +167,51 @@ class ReadableColoursTest : public QObject {
     fixture_->ShowActive();
     form().PageControl1->SetActivePage(form().TabSheet7);
   }
-  void cleanup() { fixture_.reset(); }
+  void cleanup() {
+    fixture_.reset();
+    QApplication::setPalette(lightScheme_);
+  }
+  void initTestCase() { lightScheme_ = QApplication::palette(); }
+
+  // Every page of both windows, with every field holding a text, in the colours a user is
+  // most likely to end up with: the colour dialog's first (black), the design's navy, white
+  // and a mid-grey, under a light and a dark desktop scheme.
+  void EveryTextOnEveryPage_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QColor>("window");
+    for (const bool dark : {false, true})
+      for (const auto& [name, colour] :
+           {std::pair{"black", QColor(0, 0, 0)}, std::pair{"navy", QColor(0, 0, 128)},
+            std::pair{"white", QColor(255, 255, 255)},
+            std::pair{"mid-grey", QColor(128, 128, 128)}})
+        QTest::addRow("%s scheme, %s", dark ? "dark" : "light", name) << dark << colour;
+  }
+  void EveryTextOnEveryPage() {
+    QFETCH(bool, dark);
+    QFETCH(QColor, window);
+    if (dark) QApplication::setPalette(DarkScheme());
+    form().SetColor(window);
+    // Every field shows a text: the results and the stopwatch as the user sees them, and
+    // rounding is on, so that the spin edit of its places shows too.
+    QTest::mouseClick(form().BitBtn2, Qt::LeftButton);
+    QVERIFY(form().Okrugl_do->Visible());
+    form().Edit_d->setText("1");
+    for (QLineEdit* edit : form().findChildren<QLineEdit*>())
+      if (edit->text().isEmpty()) SetQuietly(edit, "12,5");
+    for (int i = 0; i < form().PageControl1->PageCount(); ++i) {
+      form().PageControl1->SetActivePageIndex(i);
+      VerifyReadable(&form(), form().PageControl1->Page(i)->objectName());
+      if (QTest::currentTestFailed()) return;
+    }
+    TWhats_new help(&form());
+    help.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    for (int i = 0; i < help.PageControl1->PageCount(); ++i) {
+      help.PageControl1->SetActivePageIndex(i);
+      VerifyReadable(&help, "help " + help.PageControl1->Page(i)->objectName());
+      if (QTest::currentTestFailed()) return;
+    }
+  }
 
   void WindowColourTheUserChose_data() {
     QTest::addColumn<QColor>("window");
@@ -94,13 +246,7 @@ class ReadableColoursTest : public QObject {
 
   void DarkDesktopScheme() {
     const QPalette light = QApplication::palette();
-    QPalette dark = light;
-    dark.setColor(QPalette::Window, QColor(53, 53, 53));
-    dark.setColor(QPalette::WindowText, Qt::white);
-    dark.setColor(QPalette::Button, QColor(53, 53, 53));
-    dark.setColor(QPalette::Base, QColor(35, 35, 35));
-    dark.setColor(QPalette::Text, Qt::white);
-    QApplication::setPalette(dark);
+    QApplication::setPalette(DarkScheme());
     QCoreApplication::processEvents();
     // The window keeps the desktop's button face, now dark.
     QCOMPARE(form().ColorValue(), clBtnFace);

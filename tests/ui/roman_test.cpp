@@ -120,7 +120,7 @@ class RomanPageTest : public QObject {
                                    << "XII" << none << false;
     QTest::newRow("trailing space") << "12 "
                                     << "III"
-                                    << "'\u206812 \u2069' is not a valid integer value." << false;
+                                    << "'12 ' is not a valid integer value." << false;
     QTest::newRow("plus sign") << "+7"
                                << "VII" << none << false;
     QTest::newRow("hexadecimal with $") << "$10"
@@ -129,17 +129,16 @@ class RomanPageTest : public QObject {
                                          << "XXXI" << none << false;
     QTest::newRow("letters") << "abc"
                              << "III"
-                             << "'\u2068abc\u2069' is not a valid integer value." << false;
+                             << "'abc' is not a valid integer value." << false;
     QTest::newRow("Cyrillic letters")
         << QString::fromUtf8("пять") << "III"
-        << QString::fromUtf8("'\u2068пять\u2069' is not a valid integer value.") << false;
+        << QString::fromUtf8("'пять' is not a valid integer value.") << false;
     QTest::newRow("decimal comma") << "1,5"
                                    << "III"
-                                   << "'\u20681,5\u2069' is not a valid integer value." << false;
-    QTest::newRow("beyond 32 bits")
-        << "2147483648"
-        << "III"
-        << "'\u20682147483648\u2069' is not a valid integer value." << false;
+                                   << "'1,5' is not a valid integer value." << false;
+    QTest::newRow("beyond 32 bits") << "2147483648"
+                                    << "III"
+                                    << "'2147483648' is not a valid integer value." << false;
   }
   void ArabicToRoman() {
     QFETCH(QString, input);
@@ -162,7 +161,7 @@ class RomanPageTest : public QObject {
     QSignalSpy shown(form().Edit_rim, &QLineEdit::textChanged);
     QTest::keyClicks(form().Edit_arab, "12 ");
     QCOMPARE(Texts(shown), (QStringList{"I", "XII"}));
-    COMPARE_BOXES(boxes().Boxes(), ErrorBox("'\u206812 \u2069' is not a valid integer value."));
+    COMPARE_BOXES(boxes().Boxes(), ErrorBox("'12 ' is not a valid integer value."));
     QTest::keyClick(form().Edit_arab, Qt::Key_Backspace);
     QCOMPARE(form().Edit_rim->text(), QString("XII"));
     // The reverse row is not run by the upper row.

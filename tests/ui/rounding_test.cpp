@@ -130,8 +130,7 @@ class RoundingTest : public QObject {
     } else {
       form().Okrugl_do->SetValue(places = 5);
     }
-    COMPARE_BOXES(boxes().Boxes(),
-                  ErrorBox("'\u2068abc\u2069' is not a valid floating point value."));
+    COMPARE_BOXES(boxes().Boxes(), ErrorBox("'abc' is not a valid floating point value."));
     QCOMPARE(resultsWhileBoxOpen, before);
     QCOMPARE(Results(), before);
     if (action == "places" && !startOn)

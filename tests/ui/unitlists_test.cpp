@@ -1,13 +1,17 @@
 // The editable lists on the real window, as the user meets them: a whole item label typed
 // into a list's text part stays typed text (no selection) whatever the focus does, Esc with
-// a list dropped down closes only the drop-down, and a chosen long label shows its start.
+// a list dropped down closes only the drop-down, a chosen long label shows its start, a
+// drop-down shows its longest items whole, and the wheel turns only the focused list.
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScreen>
+#include <QStyle>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include "form_fixture.h"
@@ -170,6 +174,62 @@ class UnitListsTest : public QObject {
     QApplication::setActiveWindow(&form());
     QTest::keyClick(form().windowHandle(), Qt::Key_Escape);
     QTRY_VERIFY(!form().isVisible());
+  }
+
+  // Every list of the window drops down wide enough for its longest label (the area page's
+  // two square desyatinas differ only in their last words), and stays on the screen.
+  void DropDownShowsEveryItemWhole() {
+    for (TComboBox* box : form().findChildren<TComboBox*>()) {
+      auto* page = qobject_cast<TTabSheet*>(box->parentWidget());
+      if (page) form().PageControl1->SetActivePage(page);
+      box->setFocus();
+      box->showPopup();
+      QTRY_VERIFY(box->view()->isVisible());
+      QAbstractItemView* view = box->view();
+      const QFontMetrics metrics(view->font());
+      const int margins =
+          2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+      for (int i = 0; i < box->count(); ++i) {
+        const int needed = metrics.horizontalAdvance(box->itemText(i)) + margins;
+        QVERIFY2(needed <= view->viewport()->width(),
+                 qPrintable(QString("%1: \"%2\" needs %3 of %4")
+                                .arg(box->objectName(), box->itemText(i))
+                                .arg(needed)
+                                .arg(view->viewport()->width())));
+      }
+      const QRect screen = box->screen()->availableGeometry();
+      QVERIFY2(screen.contains(view->window()->frameGeometry()), qPrintable(box->objectName()));
+      box->hidePopup();
+      QTRY_VERIFY(!view->isVisible());
+    }
+  }
+
+  // The wheel over a list that does not have the focus changes nothing; over the focused
+  // list it steps through the items as ever.
+  void WheelTurnsOnlyTheFocusedList() {
+    form().PageControl1->SetActivePage(form().TabSheet2);
+    QTest::keyClicks(form().Length_is, "5");
+    form().Length_is->setFocus();
+    QTRY_VERIFY(form().Length_is->hasFocus());
+    TComboBox* box = form().Length_Box2;
+    const QString result = form().Length_res->text();
+    const int index = box->ItemIndex();
+    const auto wheel = [&](int notches) {
+      const QPointF at = box->rect().center();
+      QWheelEvent event(at, box->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(box, &event);
+    };
+    wheel(2);
+    QCOMPARE(box->ItemIndex(), index);
+    QCOMPARE(form().Length_res->text(), result);
+    QVERIFY(form().Length_is->hasFocus());
+
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+    wheel(1);
+    QCOMPARE(box->ItemIndex(), index + 1);
+    QVERIFY(form().Length_res->text() != result);
   }
 
   // A chosen long label shows its start, not its tail: picked by the user (from the

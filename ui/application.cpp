@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/errors.h"
+#include "ui/accessible_widgets.h"
 #include "ui/fonts.h"
 
 namespace tarvola {
@@ -12,6 +13,7 @@ TApplication* Application = nullptr;
 TApplication::TApplication(std::string title) : title_(std::move(title)) {
   Application = this;
   InstallFontSubstitutes();
+  InstallWidgetAccessibility();
 }
 
 TApplication::~TApplication() {

@@ -4,8 +4,8 @@
 #include "ui/accessible_widgets.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -48,8 +48,8 @@ enum class Where { At, Before, After };
 // The item at, before or after offset in a one-line text. An offset past either end, or an
 // item that does not exist (before the first, after the last, at the very end), is an empty
 // range at the nearest end of the text; a line is the whole text.
-QString TextItem(const QString& text, int offset, QAccessible::TextBoundaryType boundary, Where where,
-                 int* start, int* end) {
+QString TextItem(const QString& text, int offset, QAccessible::TextBoundaryType boundary,
+                 Where where, int* start, int* end) {
   const int length = static_cast<int>(text.size());
   auto empty = [&](int at) {
     *start = *end = at;

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/application.h"
 #include "ui/seams.h"
 
 namespace tarvola {
@@ -66,12 +67,16 @@ class TResultWatcher : public QObject {
   }
   void LookAtResults() {
     pending_ = false;
+    // A box that came up since the last look has been heard: the results it went with are not.
+    const int boxes = Application ? Application->BoxesShown() : 0;
+    const bool boxShown = boxes != boxesAtLastLook_;
+    boxesAtLastLook_ = boxes;
     for (auto& [field, seen] : results_) {
       if (!field || field->text() == seen) continue;
       seen = field->text();
       // The user's input: the focus is on another control of the result's window.
       const QWidget* focus = QApplication::focusWidget();
-      if (seen.isEmpty() || !field->isVisible() || !focus || focus == field ||
+      if (boxShown || seen.isEmpty() || !field->isVisible() || !focus || focus == field ||
           focus->window() != field->window())
         continue;
       Announce(field, seen);
@@ -80,6 +85,7 @@ class TResultWatcher : public QObject {
 
   std::vector<std::pair<QPointer<QLineEdit>, QString>> results_;
   bool pending_ = false;
+  int boxesAtLastLook_ = Application ? Application->BoxesShown() : 0;
 };
 
 }  // namespace

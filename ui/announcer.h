@@ -8,8 +8,9 @@
 //   Announce(BitBtn1, "Длина");              // the reader says "Длина"
 //
 // Nothing is told while the window is not the active one (a modal box, an error box among
-// them, is the active window then and is spoken already), and a result is told only when its
-// text differs from the one it had after the previous input. The notification is a widget
+// them, is the active window then and is spoken already), no result that went with a box the
+// program showed, and a result only when its text differs from the one it had after the
+// previous input. The notification is a widget
 // that is never drawn; its news goes through the seams (ui/seams.h), so a test records it.
 
 #include <QString>

@@ -352,8 +352,9 @@ class TButtonAccessible : public QAccessibleWidget {
   }
   void doAction(const QString& action) override {
     if (!Button()->isEnabled()) return;
+    // As a click of the user's: after the reader's call has its answer.
     if (action == pressAction() || action == toggleAction())
-      Button()->click();
+      Button()->animateClick();
     else
       QAccessibleWidget::doAction(action);
   }

@@ -33,6 +33,8 @@ class TApplication {
   void MessageBox(std::string_view text, std::string_view caption, BoxIcon icon);
   // The default error report: ReportText of the message, the title, the error icon, OK.
   void HandleException(const std::exception& error);
+  // How many boxes the three above have shown: a screen reader has heard each one.
+  int BoxesShown() const { return boxesShown_; }
 
   tarvola::Seams& Seams() { return seams_; }
   // Replaces every seam at once; returns the ones it replaced.
@@ -41,6 +43,7 @@ class TApplication {
  private:
   std::string title_;
   tarvola::Seams seams_;
+  int boxesShown_ = 0;
 };
 
 // The one application object of the run; null before it is made and after it is gone.

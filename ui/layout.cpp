@@ -197,6 +197,9 @@ void TMainForm::BuildLayout() {
   TabSheet7 = new TTabSheet("TabSheet7", QString::fromUtf8("День"), PageControl1);
   TabSheet8 = new TTabSheet("TabSheet8", QString::fromUtf8("XVIII"), PageControl1);
   TabSheet6 = new TTabSheet("TabSheet6", QString::fromUtf8("Опции"), PageControl1);
+  // Two captions are cryptic when spoken: their pages, and so their tabs, are named in words.
+  TabSheet1->setAccessibleName(QString::fromUtf8("Углы: градусы, минуты, секунды и радианы"));
+  TabSheet8->setAccessibleName(QString::fromUtf8("Римские цифры"));
   PageControl1->SetActivePage(TabSheet1);
 
   // Each page builds its own controls (page_<name>.cpp), with what serves only that page.

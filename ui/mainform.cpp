@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "ui/accessible_widgets.h"
+#include "ui/announcer.h"
 #include "ui/guard.h"
 #include "ui/pagecontrol.h"
 #include "ui/readabletext.h"
@@ -26,6 +28,7 @@ char DecimalSeparatorOf(const QLocale& locale) {
 TMainForm::TMainForm(QWidget* owner) : QWidget(owner) {
   // Recomputes reach the window through MainForm, already inside FormCreate.
   MainForm = this;
+  InstallWidgetAccessibility();
   setObjectName("MainForm");
   setWindowTitle(QString::fromUtf8("Перевод величин"));
   ReadLocale();
@@ -35,6 +38,10 @@ TMainForm::TMainForm(QWidget* owner) : QWidget(owner) {
   StopwatchNow = 0;
   RomanText.clear();
   ConnectHandlers();
+  // A screen reader hears the result of what the user types, though the focus stays on the
+  // input; the clock and the stopwatch are no results of input.
+  AnnounceResults(this, {Edit_rad_res, Edit_dms_res, Length_res, Square_res, Mass_res, Speed_res,
+                         P_res, Edit_rim, Edit_arab_res});
   Timer1->start();
   // An error that leaves FormCreate ends it at that step; the window is built all the same.
   RunGuarded([this] { FormCreate(this); });
@@ -56,6 +63,7 @@ void TMainForm::BuildExitControls() {
   BitBtn1 = MakeButton(this, "BitBtn1", "Выход (Esc)", 590, 60, 156, 31, "Выход");
 
   N21 = MakeMenuItem("N21", "выход2", Qt::Key_Escape);
+  SetAccessibleKeyBinding(BitBtn1, N21->shortcut());
 }
 
 void TMainForm::ConnectExitControls() {

@@ -139,6 +139,8 @@ class TMainForm : public QWidget {
   TMenuItem* timerstart1 = nullptr;
   // Beyond the layout: F1, a hidden item like the two above, opens the help from any page.
   TMenuItem* HelpKey = nullptr;
+  // And F3 the colour dialog.
+  TMenuItem* ColorKey = nullptr;
 
   // The window's own fields.
   double StopwatchStart = 0;  // times of day, fractions of a day

@@ -11,7 +11,9 @@
 #include <algorithm>
 
 #include "core/daytext.h"
+#include "ui/accessible_widgets.h"
 #include "ui/clock.h"
+#include "ui/fieldtext.h"
 #include "ui/guard.h"
 #include "ui/mainform.h"
 #include "ui/palette.h"
@@ -79,6 +81,7 @@ void TMainForm::BuildDayPage() {
   // menu, acting only by its shortcut), and the one-second tick drives the clock and the
   // stopwatch whatever page shows. The window starts the tick once it is built.
   timerstart1 = MakeMenuItem("timerstart1", "timer start", Qt::Key_F2);
+  SetAccessibleKeyBinding(Button2, timerstart1->shortcut());
   Timer1 = new QTimer(this);
   Timer1->setObjectName("Timer1");
   Timer1->setInterval(1000);
@@ -121,16 +124,16 @@ void TMainForm::WriteClock() {
     clockForm_ = LongTimeFormOf(Locale());
     FitClockFont(EditTr_time, DesignFont("MS Serif", 40), *clockForm_);
   }
-  EditTr_time->setText(QString::fromStdString(TimeText(Time(), *clockForm_)));
+  WriteFieldText(EditTr_time, QString::fromStdString(TimeText(Time(), *clockForm_)));
 }
 
 void TMainForm::Timer1Timer(QObject*) {
   WriteClock();
   if (StopwatchRunning == 1) {
     StopwatchNow = Time();
-    Timer->setText(QString::fromStdString(ElapsedText(StopwatchStart, StopwatchNow)));
+    WriteFieldText(Timer, QString::fromStdString(ElapsedText(StopwatchStart, StopwatchNow)));
   } else {
-    Timer->setText(QStringLiteral("0:00:00"));
+    WriteFieldText(Timer, QStringLiteral("0:00:00"));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QString>
 
+#include "ui/accessible_widgets.h"
 #include "ui/colordialog.h"
 #include "ui/combobox.h"
 #include "ui/guard.h"
@@ -42,6 +43,10 @@ void TMainForm::BuildOptionsPage() {
   Check_top->setAccessibleName(QString::fromUtf8("Опции: поверх остальных"));
   // The help button takes no focus, as designed; F1 reaches it from any page instead.
   HelpKey = MakeMenuItem("HelpKey", "справка", Qt::Key_F1);
+  SetAccessibleKeyBinding(SpeedButtonHelp, HelpKey->shortcut());
+  // The colour button takes no focus either; F3 reaches it from any page.
+  ColorKey = MakeMenuItem("ColorKey", "цвет", Qt::Key_F3);
+  SetAccessibleKeyBinding(SpeedButtonColor, ColorKey->shortcut());
   // Not on the page: the dialog the colour button runs.
   ColorDialogTr = new TColorDialog(this);
   ColorDialogTr->setObjectName("ColorDialogTr");
@@ -54,6 +59,7 @@ void TMainForm::ConnectOptionsPage() {
   GuardedConnect(SpeedButtonColor, &QPushButton::clicked, this, &TMainForm::SpeedButtonColorClick);
   GuardedConnect(SpeedButtonHelp, &QPushButton::clicked, this, &TMainForm::SpeedButtonHelpClick);
   GuardedConnect(HelpKey, &QAction::triggered, this, &TMainForm::SpeedButtonHelpClick);
+  GuardedConnect(ColorKey, &QAction::triggered, this, &TMainForm::SpeedButtonColorClick);
 }
 
 void TMainForm::ComboBoxWstateChange(QObject*) {

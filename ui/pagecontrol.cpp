@@ -195,6 +195,7 @@ class TTabStrip : public QWidget {
 TTabSheet::TTabSheet(const QString& name, const QString& caption, TPageControl* pageControl)
     : QWidget(pageControl->stack_), caption_(caption) {
   setObjectName(name);
+  setAccessibleName(caption);
   // The page is painted in its parent's colour, which follows the window's colour.
   setAutoFillBackground(true);
   pageControl->AddPage(this);

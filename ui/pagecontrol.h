@@ -25,6 +25,9 @@ class TTabSheet : public QWidget {
  public:
   TTabSheet(const QString& name, const QString& caption, TPageControl* pageControl);
   const QString& Caption() const { return caption_; }
+  // What a screen reader calls the page and its tab: its accessible name, by default the
+  // caption ("Длина"); a caption that reads badly aloud ("XVIII") is given a name in words.
+  QString SpokenName() const { return accessibleName().isEmpty() ? caption_ : accessibleName(); }
 
  private:
   QString caption_;

@@ -2,10 +2,12 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QPointer>
 #include <QWidget>
 #include <vector>
 
+#include "ui/announcer.h"
 #include "ui/pagecontrol.h"
 #include "ui/seams.h"
 
@@ -38,7 +40,7 @@ class TTabAccessible : public QAccessibleInterface, public QAccessibleActionInte
 
   QString text(QAccessible::Text t) const override {
     if (t != QAccessible::Name || !isValid()) return {};
-    return PagesOf(strip_)->Page(index_)->Caption();
+    return PagesOf(strip_)->Page(index_)->SpokenName();
   }
   void setText(QAccessible::Text, const QString&) override {}
 
@@ -175,6 +177,11 @@ void NotifyActiveTabChanged(TPageControl& pages, int previous, int current) {
   SendSelectedChanged(strip, current);
   if (previous >= 0) Send(strip, QAccessible::SelectionRemove, previous);
   Send(strip, QAccessible::Selection, current);
+  // With the focus beside the pages (Ctrl+Tab on the exit button) nothing else tells the
+  // reader which page now shows.
+  const QWidget* focus = QApplication::focusWidget();
+  if (previous >= 0 && focus && !strip->hasFocus() && !pages.isAncestorOf(focus))
+    Announce(&pages, pages.Page(current)->SpokenName());
 }
 
 void NotifyActiveTabFocused(TPageControl& pages) {

@@ -55,7 +55,7 @@ struct Seams {
   // The user's regional settings, read when the window is made and whenever the system
   // announces a change.
   std::function<QLocale()> locale = [] { return QLocale::system(); };
-  // Where the tab strips' news for a screen reader goes.
+  // Where the tab strips' and the window's notification's news for a screen reader goes.
   std::function<void(QAccessibleEvent*)> accessibilityEvents = DeliverToScreenReader;
 };
 

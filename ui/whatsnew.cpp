@@ -73,6 +73,8 @@ QPlainTextEdit* TWhats_new::MakeText(TTabSheet* page, const char* name, const ch
   text->setObjectName(QString::fromLatin1(name));
   text->setPlainText(HelpText(resource));
   text->setReadOnly(true);
+  // Read-only, yet with a caret the keys move and select with, so a reader goes line by line.
+  text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
   text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // In the page's colour: the page shows through the field.
@@ -166,6 +168,11 @@ void TWhats_new::BuildAboutPage() {
       MakeLabel(page, "Label3", 25, 165, U("файл README.md в исходных текстах проекта"), font());
   Label4 = MakeLabel(page, "Label4", 25, 195, U("Вопросы и замечания —"), font());
   Label5 = MakeLabel(page, "Label5", 25, 215, U("в трекере задач проекта"), font());
+  // The labels take no focus: the dialog's description says them, in their reading order.
+  QStringList lines;
+  for (const QLabel* label : {Label1, Label6, Label2, Label8, Label7, Label3, Label4, Label5})
+    lines << label->text();
+  setAccessibleDescription(lines.join(QStringLiteral(". ")));
 }
 
 void TWhats_new::BitBtn1Click(QObject*) { close(); }

@@ -51,8 +51,11 @@ void CollectTree(QAccessibleInterface* node, QSet<QObject*>& seen) {
   for (int i = 0; i < node->childCount(); ++i) CollectTree(node->child(i), seen);
 }
 
-const QStringList kTabCaptions =
-    QString::fromUtf8("Гр.м.с <->рад|Длина|Площадь|Масса|Скорость|Пропорция|День|XVIII|Опции")
+// The tabs' names: their captions, but for the two that read badly aloud.
+const QStringList kTabNames =
+    QString::fromUtf8(
+        "Углы: градусы, минуты, секунды и радианы|Длина|Площадь|Масса|Скорость|Пропорция|День|"
+        "Римские цифры|Опции")
         .split('|');
 
 // What the strip told the accessibility layer, as the platform bridge would have received it.
@@ -158,8 +161,8 @@ class AccessibilityTest : public QObject {
   }
 
   void ListsSayWhichListTheyAre() {
-    // The layer names a list by its current text on Linux (two lists both reading "м."), so
-    // its description tells them apart, and its text part carries the list's own name.
+    // A list is named by its own name, its current text is its value; its description tells
+    // it apart as well, and its text part carries the list's own name.
     QMap<QString, QStringList> owners;
     const QList<TComboBox*> lists = form().findChildren<TComboBox*>();
     QCOMPARE(lists.size(), 11);
@@ -169,11 +172,8 @@ class AccessibilityTest : public QObject {
       const QString description = iface->text(QAccessible::Description);
       QVERIFY2(!description.isEmpty(), qPrintable(list->objectName() + " has no description"));
       owners[description] << list->objectName();
-#ifdef Q_OS_UNIX
-      // The accessible name stands in only while the list has no text at all.
-      const QString shown = list->currentText();
-      QCOMPARE(iface->text(QAccessible::Name), shown.isEmpty() ? list->accessibleName() : shown);
-#endif
+      QCOMPARE(iface->text(QAccessible::Name), list->accessibleName());
+      QCOMPARE(iface->text(QAccessible::Value), list->currentText());
       QAccessibleInterface* text = QAccessible::queryAccessibleInterface(list->lineEdit());
       QVERIFY(text);
       QVERIFY(text->text(QAccessible::Name).startsWith(list->accessibleName()));
@@ -191,7 +191,7 @@ class AccessibilityTest : public QObject {
     QVERIFY2(labelled, "\"Окно:\" does not label the window list");
   }
 
-  void TheTabStripListsThePagesByTheirCaptions() {
+  void TheTabStripListsThePagesByTheirNames() {
     fixture_->ShowActive();
     QAccessibleInterface* strip = Strip();
     QVERIFY(strip);
@@ -214,7 +214,7 @@ class AccessibilityTest : public QObject {
       QVERIFY(!tab->state().invisible);
       names << tab->text(QAccessible::Name);
     }
-    QCOMPARE(names, kTabCaptions);
+    QCOMPARE(names, kTabNames);
     // The tree reaches the tabs from the window.
     bool reached = false;
     for (QAccessibleInterface* up = strip; up; up = up->parent())

@@ -16,8 +16,8 @@ read_atspi() { /usr/bin/python3 "$here/atspi_read.py" "$@"; }
 field="Длина: значение"
 result="Длина: результат"
 list_text="Длина: единица результата, поле ввода"
-list_description="Единица длины, в которую переводится значение"
-unit() { read_atspi list-name "$list_description"; }
+# The list's unit is what its text part shows (the list itself is named by its purpose).
+unit() { read_atspi text "$list_text"; }
 unit_is_not() { [ "$(unit)" != "$1" ]; }
 
 start_xvfb

@@ -29,12 +29,21 @@ x_cleanup() {
     x_diagnose >&2 || true
   fi
   # The program first, then the window manager, the servers last.
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do stop_if_running "${pids[i]}"; done
   for i in "${pids[@]}"; do wait "$i" 2>/dev/null || true; done
   rm -rf "$work"
   exit "$rc"
 }
 trap x_cleanup EXIT
+
+# Ends process $1, started by this script in the background, if it still runs. The number of
+# a process that has ended is free again, and on a busy machine soon another's: never kill by
+# a number whose process this shell has seen end.
+stop_if_running() {
+  local running
+  running=" $(jobs -rp | tr '\n' ' ') "
+  if [[ "$running" == *" $1 "* ]]; then kill "$1" 2>/dev/null || true; fi
+}
 # A test stopped from outside (a time limit, Ctrl+C) still ends what it started.
 for x_signal in HUP INT TERM; do
   trap "x_stopped_at='the signal $x_signal'; exit \$((128 + \$(kill -l $x_signal)))" "$x_signal"
@@ -129,7 +138,7 @@ start_xvfb() {
       export XDG_SESSION_TYPE=x11
       return 0
     fi
-    kill "$server" 2>/dev/null || true
+    stop_if_running "$server"
     wait "$server" 2>/dev/null || true
   done
   fail "Xvfb did not start: $(cat "$log")"
@@ -166,7 +175,7 @@ start_openbox() {
       id=$(managed_window_named "$title") && break
       sleep 0.05
     done
-    kill "$probe" 2>/dev/null || true
+    stop_if_running "$probe"
     wait "$probe" 2>/dev/null || true
   done
   [ -n "$id" ] ||

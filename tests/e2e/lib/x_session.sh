@@ -233,15 +233,14 @@ window_named() {
   done
 }
 
-# The id of a shown window transient for window $1 (a dialog of it) other than $2, once there
-# is one; found by its place among the windows, not by a title that the locale translates.
-# Returns 1 after the deadline, or at once when the program has ended.
+# The id of a shown window transient for window $1 (a dialog of it), once there is one; found
+# by its place among the windows, not by a title that the locale translates. Returns 1 after
+# the deadline, or at once when the program has ended.
 dialog_of() {
   local end=$((SECONDS + x_timeout + 1)) id
   while :; do
     for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
       id=$(printf '0x%x' "$id")
-      [ "$id" != "${2:-}" ] || continue
       xprop -id "$id" WM_TRANSIENT_FOR 2>/dev/null | grep -qi "$1\b" && { echo "$id"; return 0; }
     done
     [ -z "$app" ] || kill -0 "$app" 2>/dev/null || return 1

@@ -27,7 +27,12 @@ command -v Xvfb >/dev/null || { echo "Xvfb is not installed (scripts/deps.sh)" >
 work=$(mktemp -d)
 pids=()
 cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  # Only what still runs: the number of a process that has ended may be another's by now.
+  local running
+  running=" $(jobs -rp | tr '\n' ' ') "
+  for pid in "${pids[@]}"; do
+    if [[ "$running" == *" $pid "* ]]; then kill "$pid" 2>/dev/null || true; fi
+  done
   for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
   rm -rf "$work"
 }

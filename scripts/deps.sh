@@ -9,7 +9,7 @@ set -euo pipefail
 
 packages=(
   # build
-  build-essential cmake pkg-config
+  build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   # run: metric-compatible faces for the window's Arial and MS Sans Serif, a serif for the
   # clock and a monospace for the stopwatch; Qt's X11 platform plugin, its Wayland platform
@@ -31,6 +31,8 @@ case "${1:-}" in
       xvfb xauth openbox xdotool x11-utils imagemagick
       x11-xkb-utils                       # setxkbmap: a Russian layout for typing in the X tests
       clang libclang-rt-14-dev clang-tidy # the fuzz targets and the bugprone checks
+      clang-format                        # the layout check
+      locales                             # the tests run under the users' own locale too
       desktop-file-utils appstream        # validation of the desktop entry and metainfo
       lintian                             # the package's check
       debootstrap                         # the package in a fresh minimal Debian 12
@@ -48,10 +50,31 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
-echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The locales the tests run under besides C.UTF-8: the users' own and English, generated
+# only when missing.
+if [ "${1:-}" = --test ]; then
+  wanted=()
+  for l in ru_RU en_US; do
+    locale -a 2>/dev/null | grep -qx "$l.utf8" || wanted+=("$l")
+  done
+  if [ ${#wanted[@]} -gt 0 ]; then
+    echo "Generating the locales: ${wanted[*]}"
+    for l in "${wanted[@]}"; do
+      if grep -q "^# *$l.UTF-8 UTF-8" /etc/locale.gen; then
+        $sudo sed -i "s/^# *\($l.UTF-8 UTF-8\)/\1/" /etc/locale.gen
+      elif ! grep -q "^$l.UTF-8 UTF-8" /etc/locale.gen; then
+        echo "$l.UTF-8 UTF-8" | $sudo tee -a /etc/locale.gen >/dev/null
+      fi
+    done
+    $sudo locale-gen >/dev/null
+  fi
+fi

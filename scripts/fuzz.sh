@@ -11,8 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-30}
-jobs=$(nproc)
-[ "$jobs" -gt 8 ] && jobs=8
+source scripts/jobs.sh
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs"

@@ -2,9 +2,14 @@
 # Builds the Debian package build/package/tarvola_1.01-1_amd64.deb from the program's install
 # rules (the `package` preset: a release build with Debian's hardening flags) and prints its
 # path. Install it with: sudo apt-get install ./build/package/tarvola_1.01-1_amd64.deb
-#   scripts/package.sh [FOLDER]    the package goes to FOLDER instead of build/package
+#   bash scripts/package.sh ci            the same package from the ci tree (the package preset
+#                                         with the tests beside it), without compiling the
+#                                         program again
+#   bash scripts/package.sh PRESET FOLDER the package goes to FOLDER instead of build/PRESET
 set -euo pipefail
 cd "$(dirname "$0")/.."
+preset=${1:-package}
+out=${2:-build/$preset}
 bash scripts/deps.sh --package >&2
 source scripts/jobs.sh
 # Every time in the package (its archives' members, the times Qt's resource compiler keeps of
@@ -16,8 +21,9 @@ if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
     SOURCE_DATE_EPOCH=$(stat -c %Y packaging/changelog.Debian)
 fi
 export SOURCE_DATE_EPOCH
-cmake --preset package >/dev/null
-cmake --build --preset package -j "$jobs" >&2
-out=${1:-build/package}
-cpack --preset package -B "$(realpath -m "$out")" >&2
+[ -f "build/$preset/CMakeCache.txt" ] || cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" -j "$jobs" >&2
+mkdir -p "$out"
+rm -f "$out"/tarvola_*.deb
+cpack --preset "$preset" -B "$(realpath -m "$out")" >&2
 ls "$out"/tarvola_*.deb

@@ -1,39 +1,68 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with warnings as errors and runs every test
-# through CTest: the whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, the
-# fuzz targets for a bounded time, clang-tidy, then the release build with its benchmarks
-# compiled and every test but the real-X-server ones again. Those run once, in the sanitized
-# build: it is optimised too (-O2), and only there does a memory fault of the running program
-# show. Last, the Debian package is built, installed, started and removed, on this machine and
-# in a fresh Debian 12 (made from the mirror while the builds run), and built again to compare.
+# Installs what is missing and runs every check, the independent ones side by side:
+#   format      every C++ line in the layout of .clang-format
+#   sanitized   the whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, the
+#               real-X-server tests included, under the users' own locale (ru_RU.UTF-8); the
+#               program is optimised there too (-O2), and only there does a memory fault of
+#               the running program show
+#   release     the release build with its benchmarks compiled, every test but the
+#               real-X-server ones again, under C.UTF-8; then the Debian package from that
+#               same tree, checked, built again to the same bytes, installed, started as
+#               a user and removed
+#   minimal     that package in a fresh Debian 12 without recommends (the system made from
+#               the mirror while the builds run, then cached)
+#   fuzz        every libFuzzer target for a bounded time (FUZZ_SECONDS, 30 s by default)
+#   tidy        clang-tidy with the checks of .clang-tidy, from the compile commands of the
+#               sanitized and release trees
+# Builds and tests use scripts/jobs.sh's count (TARVOLA_JOBS=2 for two); the compilations of
+# one step run below the tests' priority, so a busy build never starves a test's deadline.
+# Each step's output goes to build/logs/<step>.log and is shown when the step ends; any
+# failed step fails the run. The closing lines are the two test passes' own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh --test
-jobs=$(nproc)
-# The fresh Debian 12 for the package's minimal round trip, made (once, then cached) from the
-# mirror while the builds run; it waits for nothing and prints only when it fails.
-bash tests/package/minimal_system.sh --prepare >/dev/null &
-minimal_system=$!
+source scripts/jobs.sh
+source scripts/steps.sh
+bash scripts/format.sh --check
 
-cmake --preset asan >/dev/null
-cmake --build --preset asan -j "$jobs"
-ctest --preset asan
+# Background work: below the tests' priority.
+niced() { nice -n 10 "$@"; }
 
-# Every libFuzzer target for a bounded time (FUZZ_SECONDS, 30 s by default); any finding fails.
-bash scripts/fuzz.sh
+# The sanitized pass under the users' own locale, the release pass under C.UTF-8.
+sanitized_tests() { env -u LC_ALL -u LANGUAGE LANG=ru_RU.UTF-8 ctest --preset asan -j "$jobs"; }
+release_tests() {
+  env -u LC_ALL -u LANGUAGE LANG=C.UTF-8 ctest --preset ci -j "$jobs" --label-exclude e2e
+}
+# The package from the release tree (the package preset's flags and files, plus the tests).
+package() {
+  local deb
+  deb=$(niced bash scripts/package.sh ci)
+  niced bash tests/package/reproducible.sh "$deb" ci
+  bash tests/package/round_trip.sh "$deb"
+}
+minimal_round_trip() { bash tests/package/minimal_system.sh build/ci/tarvola_*.deb; }
 
-# clang-tidy with the checks of .clang-tidy over the whole tree; any finding fails.
-bash scripts/tidy.sh
+# step NAME [STEPS IT NEEDS...] -- COMMAND...
+step configure_asan -- cmake --preset asan
+step configure_ci -- cmake --preset ci
+step configure_fuzz -- cmake --preset fuzz
+step sanitized_build configure_asan -- niced cmake --build --preset asan -j "$jobs"
+step sanitized_tests sanitized_build -- sanitized_tests
+# After the sanitized build, so that its tests start as early as they can.
+step release_build configure_ci sanitized_build -- niced cmake --build --preset ci -j "$jobs"
+step release_tests release_build -- release_tests
+step package release_tests -- package
+# Waits on the mirror more than on a core: made from the start, beside everything else.
+step minimal_prepare -- bash tests/package/minimal_system.sh --prepare
+step minimal minimal_prepare package -- minimal_round_trip
+step fuzz_build configure_fuzz -- niced cmake --build --preset fuzz -j "$jobs"
+# Fixed wall time on one core per target, beside the builds and the tidy.
+step fuzz fuzz_build -- bash scripts/fuzz.sh
+# clang-tidy reads the compile commands of the trees already built, each once its build is done.
+step tidy sanitized_build fuzz_build -- \
+  niced bash scripts/tidy.sh --from build/asan core,settings,ui --from build/fuzz fuzz
+step tidy_bench release_build -- niced bash scripts/tidy.sh --from build/ci bench
 
-cmake --preset ci >/dev/null
-cmake --build --preset ci -j "$jobs"
-ctest --preset ci --label-exclude e2e
-
-# ---- The Debian package as a user gets it: built from the install rules, checked by lintian,
-# installed with apt-get, started as an ordinary user in a real X server, closed, removed; in
-# the fresh Debian 12 without recommends; and built a second time to the same bytes.
-deb=$(bash scripts/package.sh)
-wait "$minimal_system"
-bash tests/package/minimal_system.sh "$deb"
-bash tests/package/reproducible.sh "$deb"
-bash tests/package/round_trip.sh "$deb"
+# The order the logs are shown in; the test passes last, so their closing lines end the run.
+finish configure_asan configure_ci configure_fuzz sanitized_build release_build fuzz_build fuzz \
+  tidy tidy_bench package minimal_prepare minimal sanitized_tests release_tests

@@ -1,40 +1,70 @@
 #!/usr/bin/env bash
-# Runs clang-tidy with the checks of .clang-tidy over core/, settings/, ui/, bench/ and fuzz/,
-# from the compile commands of a dev configuration (with the benchmarks) and, when clang is
-# there, of the fuzz configuration. Builds only the Qt code generators' output (moc), which
-# sources that include their own .moc need.
+# Runs clang-tidy with the checks of .clang-tidy over core/, settings/, ui/, bench/ and fuzz/.
 # Fails when clang-tidy reports anything.
 #
-#   bash scripts/tidy.sh                 the whole tree
+#   bash scripts/tidy.sh                 the whole tree, from trees of its own: a dev
+#                                        configuration with the benchmarks (only its Qt code
+#                                        generators' output is built, which sources that
+#                                        include their own .moc need) and, when clang is
+#                                        there, the fuzz configuration
 #   bash scripts/tidy.sh 'core/roman'    only the sources whose path matches the pattern
+#   bash scripts/tidy.sh --from build/asan core,settings,ui --from build/fuzz fuzz [PATTERN]
+#                                        the named folders from trees already built (as
+#                                        scripts/test.sh does), so nothing is configured again
+#
+# The compile commands are read without the precompiled header: GCC's is no use to clang, and
+# each source is then checked with exactly the includes it names.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-jobs=$(nproc)
-[ "$jobs" -gt 8 ] && jobs=8
-filter=${1:-}
+source scripts/jobs.sh
 tidy=$(command -v run-clang-tidy-14 || command -v run-clang-tidy)
-out=$(mktemp)
-trap 'rm -f "$out"' EXIT
+trees=()
+folders=()
+while [ "${1:-}" = --from ]; do
+  trees+=("$2")
+  folders+=("$3")
+  shift 3
+done
+filter=${1:-}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 
-cmake --preset dev -B build/tidy -DTARVOLA_BUILD_BENCH=ON >/dev/null
-autogen=$(cmake --build build/tidy --target help | grep -o -E '[A-Za-z0-9_]+_autogen\b' | sort -u)
-# shellcheck disable=SC2086
-[ -n "$autogen" ] && cmake --build build/tidy -j "$jobs" --target $autogen >/dev/null
-status=0
-"$tidy" -quiet -j "$jobs" -p build/tidy \
-  "$PWD/(core|settings|ui|bench)/.*(${filter}).*\.cpp\$" 2>/dev/null >>"$out" || status=1
-
-if command -v clang++ >/dev/null; then
-  cmake --preset fuzz -B build/tidy-fuzz >/dev/null
-  # A pattern that names no fuzz target leaves nothing to check here.
-  if ls fuzz/*.cpp | grep -q -E "(${filter})"; then
-    "$tidy" -quiet -j "$jobs" -p build/tidy-fuzz "$PWD/fuzz/.*(${filter}).*\.cpp\$" \
-      2>/dev/null >>"$out" || status=1
+if [ "${#trees[@]}" -eq 0 ]; then
+  cmake --preset dev -B build/tidy -DTARVOLA_BUILD_BENCH=ON >/dev/null
+  autogen=$(cmake --build build/tidy --target help | grep -o -E '[A-Za-z0-9_]+_autogen\b' | sort -u)
+  # shellcheck disable=SC2086
+  [ -n "$autogen" ] && cmake --build build/tidy -j "$jobs" --target $autogen >/dev/null
+  trees+=(build/tidy)
+  folders+=(core,settings,ui,bench)
+  if command -v clang++ >/dev/null; then
+    cmake --preset fuzz -B build/tidy-fuzz >/dev/null
+    trees+=(build/tidy-fuzz)
+    folders+=(fuzz)
   fi
 fi
 
-if [ "$status" -ne 0 ] || grep -q -E '(warning|error):' "$out"; then
-  grep -v '^clang-tidy' "$out"
+status=0
+for i in "${!trees[@]}"; do
+  tree=${trees[i]}
+  [ -f "$tree/compile_commands.json" ] || { echo "no $tree/compile_commands.json" >&2; exit 2; }
+  dir=$work/$i
+  mkdir -p "$dir"
+  python3 - "$tree/compile_commands.json" "$dir/compile_commands.json" <<'EOF'
+import json, re, sys
+entries = json.load(open(sys.argv[1]))
+for entry in entries:
+    entry["command"] = re.sub(r" -Winvalid-pch| -include \S*cmake_pch\.hxx", "", entry["command"])
+json.dump(entries, open(sys.argv[2], "w"))
+EOF
+  pattern="$PWD/(${folders[i]//,/|})/.*(${filter}).*\.cpp\$"
+  # A pattern that names no source here leaves nothing to check in this tree.
+  if git ls-files '*.cpp' | grep -q -E "^(${folders[i]//,/|})/.*(${filter}).*\.cpp\$"; then
+    "$tidy" -quiet -j "$jobs" -p "$dir" "$pattern" 2>/dev/null >>"$work/out" || status=1
+  fi
+done
+
+if [ "$status" -ne 0 ] || grep -q -E '(warning|error):' "$work/out" 2>/dev/null; then
+  grep -v '^clang-tidy' "$work/out"
   exit 1
 fi
-echo "clang-tidy: clean"
+echo "clang-tidy: clean ($(grep -c '^clang-tidy' "$work/out" 2>/dev/null || echo 0) sources)"

@@ -15,7 +15,7 @@ run_in_own_dbus "$@"
 read_atspi() { /usr/bin/python3 "$here/atspi_read.py" "$@"; }
 
 start_xvfb
-start_openbox || true
+start_openbox
 start_atspi_bus
 start_tarvola
 focus_window

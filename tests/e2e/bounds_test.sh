@@ -12,7 +12,7 @@ exe=$(readlink -f "$1")
 source "$(dirname "$0")/lib/x_session.sh"
 
 start_xvfb
-start_openbox || fail "openbox is not installed"
+start_openbox
 ini=$work/app/Tarvola.INI
 mkdir -p "$work/app"
 
@@ -35,6 +35,8 @@ case_of() {
   [ "$cw" -ge 120 ] && [ "$ch" -ge 40 ] || fail "$what: client area ${cw}x$ch"
   read -r left top width height <<<"$(frame_of "$win")"
   focus_window
+  # What is saved is checked once the program has closed: keep the screen it showed.
+  keep_screen
   close_and_wait Escape
   grep -q $'^Top='"$top"$'\r$' "$ini" && grep -q $'^Height='"$height"$'\r$' "$ini" &&
     grep -q $'^Left='"$left"$'\r$' "$ini" && grep -q $'^Width='"$width"$'\r$' "$ini" ||

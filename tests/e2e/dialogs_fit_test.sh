@@ -38,7 +38,7 @@ click_control() {
 }
 
 start_xvfb 1280x800
-start_openbox || fail "openbox is not installed: the dialogs' frames need a window manager"
+start_openbox
 start_atspi_bus
 export QT_SCALE_FACTOR=2
 start_tarvola

@@ -28,7 +28,7 @@ settled_frame() {
 }
 
 start_xvfb
-start_openbox || fail "openbox is not installed: maximising needs a window manager"
+start_openbox
 
 # A first start, with no settings file: the height a restored window must have.
 start_tarvola "$work/first"

@@ -16,7 +16,7 @@ source "$here/lib/atspi_session.sh"
 run_in_own_dbus "$@"
 
 start_xvfb
-start_openbox || skip "openbox is not installed: a window manager gives the boxes their focus"
+start_openbox
 add_russian_layout
 start_atspi_bus
 start_tarvola

@@ -5,8 +5,7 @@
 # where it was; the help dialog comes up centred above the window that stays on top, Esc
 # leaves it open, Enter and the window manager's close request (Alt+F4, the close button)
 # close it, and after a maximise and a restore it is back at its own size and place; an error
-# box stands above that window too. Without openbox only the run without a window manager
-# happens, and the test ends as skipped.
+# box stands above that window too.
 #   bash tests/e2e/options_test.sh path/to/Tarvola        (TARVOLA_SCREENSHOT_DIR=dir keeps
 #                                                         pictures of the options page and of
 #                                                         the three help pages)
@@ -43,10 +42,14 @@ docking_and_style() {
   fi
   xdotool key --clearmodifiers Down
   expect_frame "$win" "$bottom_frame" "$what: docked along the bottom"
-  xdotool key --clearmodifiers Down
-  sleep 0.5  # nothing to wait for: the window must not move
-  expect_frame "$win" "$bottom_frame" "$what: freed, it stays where it was docked"
-  xdotool key --clearmodifiers Up Up
+  # Freed, the window stays where it was docked. The Tab and Space after the Down are handled
+  # after it, and the new native window of the new style comes up where the window then is.
+  xdotool key --clearmodifiers Down Tab
+  toggle_stay_on_top "$what: freed, it stays where it was docked"
+  focus_window
+  toggle_stay_on_top "$what: freed, stay-on-top ticked again"
+  focus_window
+  xdotool key --clearmodifiers shift+Tab Up Up
   expect_frame "$win" "$top_frame" "$what: docked along the top again"
   xdotool key --clearmodifiers Down
   expect_frame "$win" "$bottom_frame" "$what: docked along the bottom again"
@@ -69,7 +72,7 @@ close_and_wait Escape
 
 # ---- Under openbox, in a server of its own.
 start_xvfb
-start_openbox || skip "openbox is not installed: only the run without a window manager ran"
+start_openbox
 start_tarvola "$work/openbox"
 docking_and_style openbox
 main=$win
@@ -88,9 +91,9 @@ expect_on_top "$help" "the help dialog"
 has_icon "$help" || fail "the help dialog has no icon"
 # The window manager gives the new dialog the focus; the keys below are meant for it.
 expect_focus "$help" "the help dialog"
+# Esc leaves the dialog open: the keys after it (Tab Right, below) reach the dialog only while
+# it is shown, and each check of it on the way finds it shown.
 xdotool key --clearmodifiers Escape
-sleep 0.5  # nothing to wait for: the dialog must stay
-is_mapped "$help" || fail "Esc closed the help dialog"
 # Openbox draws a maximise button anyway: a double click on the title bar maximises, another
 # restores, and the dialog is back at its own size and place.
 xdotool mousemove 511 242 click --repeat 2 --delay 100 1
@@ -130,7 +133,7 @@ expect_unmapped "$help" "Enter did not close the reopened help dialog"
 # "Цвет программы" just above it: the colour dialog stands above the window too; Esc cancels.
 focus_window "$main"
 xdotool mousemove --window "$main" 92 37 click 1
-colours=$(window_named "Select Color") || fail "no colour dialog after a click on \"Цвет программы\""
+colours=$(dialog_of "$main") || fail "no colour dialog after a click on \"Цвет программы\""
 expect_on_top "$colours" "the colour dialog"
 focus_window "$colours"
 xdotool key --clearmodifiers Escape

@@ -19,7 +19,7 @@ reader() { /usr/bin/python3 "$here/screen_reader.py" "$@"; }
   fail "no AT-SPI typelib for /usr/bin/python3 (package gir1.2-atspi-2.0)"
 
 start_xvfb
-start_openbox || true
+start_openbox
 start_atspi_bus
 start_tarvola
 focus_window

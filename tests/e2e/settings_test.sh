@@ -4,8 +4,7 @@
 # 1024-pixel-wide work area. A second run changes a unit and the page with the keyboard; a
 # third run, closed at once, writes back what it read, so it restored all of it. Under a
 # window manager, closing with Alt+F4 writes the frame's bounds: still 1024 wide, 129 high;
-# a saved maximised or minimised state shows at the start. Without openbox those runs cannot
-# happen, and the test ends as skipped after the first three.
+# a saved maximised or minimised state shows at the start.
 #   bash tests/e2e/settings_test.sh path/to/Tarvola     (TARVOLA_SCREENSHOT=out.png to keep
 #                                                        a picture of the restored window)
 set -euo pipefail
@@ -51,7 +50,7 @@ close_and_wait Escape
 same_file "$ini" "$work/expected" "the file read back"
 
 # 4. A window manager frames the window; Alt+F4 closes it through the window manager.
-start_openbox || skip "openbox is not installed: the Alt+F4, maximised and minimised runs did not run"
+start_openbox
 rm -f "$ini"
 start_tarvola
 focus_window

@@ -21,7 +21,7 @@ unit() { read_atspi text "$list_text"; }
 unit_is_not() { [ "$(unit)" != "$1" ]; }
 
 start_xvfb
-start_openbox || fail "openbox is not installed"
+start_openbox
 start_atspi_bus
 start_tarvola
 focus_window

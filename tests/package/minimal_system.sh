@@ -168,7 +168,7 @@ out=$(as_user 2>&1) || status=$?
 # ---- The program on an X server of the host (X clients reach it by its abstract socket, which
 # a chroot shares), started as the ordinary user under Russian settings, with a window manager.
 start_xvfb
-start_openbox || true
+start_openbox
 applog="$work/app.log"
 as_user DISPLAY="$DISPLAY" XDG_SESSION_TYPE=x11 >>"$applog" 2>&1 &
 app=$!

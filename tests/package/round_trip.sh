@@ -63,7 +63,7 @@ zgrep -n -e 'docs/' -e 'scripts/' "$readme" && fail "the README points at files 
 home=$(mktemp -d /tmp/tarvola-home.XXXXXX)
 give_to_test_user "$home"
 start_xvfb
-start_openbox || true
+start_openbox
 applog="$work/installed.log"
 launch_as_test_user "$home" "$exe"
 win=$(window_named "$main_title") || fail "the installed program showed no window: $(cat "$applog")"

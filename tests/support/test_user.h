@@ -33,7 +33,10 @@ inline std::optional<TestUser> FindOrCreateTestUser() {
                                     "useradd --system --no-create-home --home-dir "
                                     "/nonexistent --shell /usr/sbin/nologin ") +
                                 kTestUserName + " >/dev/null 2>&1";
-    (void)std::system(command.c_str());  // another test may have created it meanwhile
+    // A failure is no answer: another test may have created the user meanwhile. The lookup
+    // below decides.
+    if (std::system(command.c_str()) != 0) {
+    }
   }
   const passwd* user = ::getpwnam(kTestUserName);
   if (user == nullptr) return std::nullopt;

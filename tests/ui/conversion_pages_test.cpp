@@ -183,10 +183,13 @@ class ConversionPagesTest : public QObject {
     fixture_->SetLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     form().Length_is->setText("1.5");
     QCOMPARE(form().Length_res->text(), QString("1.5"));
-    // The system announces a change of the regional settings: read them again.
+    // The regional settings change to German ones: nothing is read until the system
+    // announces the change, then the window reads them again.
+    fixture_->Seams().locale = [] { return QLocale(QLocale::German, QLocale::Germany); };
+    QCOMPARE(form().DecimalSeparator(), '.');
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(&form(), &change);
-    QCOMPARE(form().DecimalSeparator(), DecimalSeparatorOf(QLocale::system()));
+    QCOMPARE(form().DecimalSeparator(), ',');
   }
 };
 

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
@@ -118,8 +120,12 @@ class MainFormTest : public QObject {
     QCOMPARE(form().N21->shortcutContext(), Qt::WindowShortcut);
     QVERIFY(form().actions().contains(form().N21));
     QVERIFY(form().actions().contains(form().timerstart1));
-    QVERIFY(form().findChildren<QWidget*>().size() > 0);
-    QVERIFY(!form().findChild<QWidget*>("MainMenu1"));  // no menu bar to see
+    // The hidden menu is no widget, and no menu bar or menu shows anywhere in the window.
+    QObject* menu = form().findChild<QObject*>("MainMenu1");
+    QVERIFY(menu);
+    QVERIFY(!menu->isWidgetType());
+    QVERIFY(form().findChildren<QMenuBar*>().isEmpty());
+    QVERIFY(form().findChildren<QMenu*>().isEmpty());
   }
 
   void ExitButtonCloses() {

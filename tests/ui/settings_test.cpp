@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include "form_fixture.h"
 #include "support/test_user.h"
@@ -62,7 +63,8 @@ QString WrittenValue(const QString& path, const QString& key) {
 void ShowAsStartUpDoes(TMainForm& form) {
   form.show();  // keeps the state the settings set: minimised, maximised or normal
   if (form.windowState() & Qt::WindowMinimized)
-    QTest::qWait(20);
+    // Nothing is exposed; the window's state reaches its native window with the show.
+    QTRY_VERIFY(form.windowHandle() && (form.windowHandle()->windowStates() & Qt::WindowMinimized));
   else
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 }
@@ -255,7 +257,7 @@ class SettingsTest : public QObject {
       FormFixture::Pick(form.ComboBoxWstate, 2);
       form.Check_top->click();
       form.SetBounds(40, 50, 700, 140);
-      QTest::qWait(20);
+      QTRY_COMPARE(form.BoundsRect(), QRect(40, 50, 700, 140));
       form.close();
       written = ReadAll(first.SettingsPath());
       QVERIFY(first.Boxes().Boxes().empty());

@@ -19,7 +19,7 @@ run_in_own_dbus() {
   mkdir -m 700 "$XDG_RUNTIME_DIR"
   local rc=0
   dbus-run-session -- bash "$0" "$@" 4>&2 2>"$work/dbus.log" || rc=$?
-  [ "$rc" -eq 0 ] || [ "$rc" -eq 77 ] || cat "$work/dbus.log" >&2  # 77: skipped
+  [ "$rc" -eq 0 ] || cat "$work/dbus.log" >&2
   exit "$rc"
 }
 

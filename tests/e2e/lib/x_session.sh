@@ -16,7 +16,6 @@ pids=()                 # what the test started, ended by process id at exit (an
 x_servers=()            # the X servers among them
 x_timeout=${TARVOLA_E2E_TIMEOUT:-30}
 x_failed=""
-x_skipped=""
 x_stopped_at=""
 app=""
 applog="$work/app/tarvola.log"
@@ -25,17 +24,26 @@ main_title="Перевод величин"
 x_cleanup() {
   local rc=$? i
   trap - ERR
-  if [ "$rc" -ne 0 ] && [ -z "$x_skipped" ] && [ "${#x_servers[@]}" -gt 0 ]; then
+  if [ "$rc" -ne 0 ] && [ "${#x_servers[@]}" -gt 0 ]; then
     [ -n "$x_failed" ] || echo "FAIL: stopped with status $rc at $x_stopped_at" >&2
     x_diagnose >&2 || true
   fi
   # The program first, then the window manager, the servers last.
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do stop_if_running "${pids[i]}"; done
   for i in "${pids[@]}"; do wait "$i" 2>/dev/null || true; done
   rm -rf "$work"
   exit "$rc"
 }
 trap x_cleanup EXIT
+
+# Ends process $1, started by this script in the background, if it still runs. The number of
+# a process that has ended is free again, and on a busy machine soon another's: never kill by
+# a number whose process this shell has seen end.
+stop_if_running() {
+  local running
+  running=" $(jobs -rp | tr '\n' ' ') "
+  if [[ "$running" == *" $1 "* ]]; then kill "$1" 2>/dev/null || true; fi
+}
 # A test stopped from outside (a time limit, Ctrl+C) still ends what it started.
 for x_signal in HUP INT TERM; do
   trap "x_stopped_at='the signal $x_signal'; exit \$((128 + \$(kill -l $x_signal)))" "$x_signal"
@@ -46,14 +54,6 @@ fail() {
   x_failed=1
   echo "FAIL: $*" >&2
   exit 1
-}
-
-# Ends the test as skipped: CTest shows it as such (its SKIP_RETURN_CODE is 77), never as
-# passed. Only for a tool the machine lacks, after everything that does not need it has run.
-skip() {
-  x_skipped=1
-  echo "SKIP: $*" >&2
-  exit 77
 }
 
 # What was on the screen when the test failed: a picture, the windows shown with their frames,
@@ -67,6 +67,10 @@ x_diagnose() {
     echo "--- screenshot of $DISPLAY: $shot"
   else
     echo "--- no screenshot of $DISPLAY"
+  fi
+  if [ -f "$work/before-close.png" ]; then
+    mv "$work/before-close.png" "${shot%.png}-before-close.png"
+    echo "--- the screen before the program was last closed: ${shot%.png}-before-close.png"
   fi
   echo "--- windows shown (id, frame left top width height, title):"
   for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
@@ -129,22 +133,25 @@ start_xvfb() {
       x_servers+=("$server")
       export DISPLAY=":$n"
       unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-      export XDG_SESSION_TYPE=x11 LANG=C.UTF-8
+      # The locale stays the run's own (the users' ru_RU.UTF-8 in CI's sanitized pass): a
+      # test that depends on it sets it.
+      export XDG_SESSION_TYPE=x11
       return 0
     fi
-    kill "$server" 2>/dev/null || true
+    stop_if_running "$server"
     wait "$server" 2>/dev/null || true
   done
   fail "Xvfb did not start: $(cat "$log")"
 }
 
-# Openbox on the current display; returns 1 when it is not installed. It is ready once it
-# manages a window mapped after it started: it names itself on the root window well before
-# its event loop runs, and a window mapped in between may never be managed. A small window
-# of x11-utils is that probe, mapped afresh until one is managed; it is gone again before
-# this returns.
+# Openbox on the current display. Without it the test fails: scripts/deps.sh --test installs
+# it, and a test that went on without its window manager, or skipped, would pass unseen. It is
+# ready once it manages a window mapped after it started: it names itself on the root window
+# well before its event loop runs, and a window mapped in between may never be managed. A
+# small window of x11-utils is that probe, mapped afresh until one is managed; it is gone
+# again before this returns.
 start_openbox() {
-  command -v openbox >/dev/null || return 1
+  command -v openbox >/dev/null || fail "openbox is not installed (scripts/deps.sh --test)"
   local wm probe id="" title="tarvola-wm-probe-$$" end tries=0 attempt
   # On a busy machine openbox now and then fails to open a display that answers every other
   # client; a new openbox on the same server then starts normally.
@@ -168,7 +175,7 @@ start_openbox() {
       id=$(managed_window_named "$title") && break
       sleep 0.05
     done
-    kill "$probe" 2>/dev/null || true
+    stop_if_running "$probe"
     wait "$probe" 2>/dev/null || true
   done
   [ -n "$id" ] ||
@@ -226,6 +233,22 @@ window_named() {
   done
 }
 
+# The id of a shown window transient for window $1 (a dialog of it), once there is one; found
+# by its place among the windows, not by a title that the locale translates. Returns 1 after
+# the deadline, or at once when the program has ended.
+dialog_of() {
+  local end=$((SECONDS + x_timeout + 1)) id
+  while :; do
+    for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+      id=$(printf '0x%x' "$id")
+      xprop -id "$id" WM_TRANSIENT_FOR 2>/dev/null | grep -qi "$1\b" && { echo "$id"; return 0; }
+    done
+    [ -z "$app" ] || kill -0 "$app" 2>/dev/null || return 1
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.05
+  done
+}
+
 # After a change of the window's style, which makes Qt replace its native window: waits for a
 # shown main window other than $1 and sets $win to it; fails with $2 otherwise. The old one
 # goes first, but the new one may be looked up just before the old one is gone.
@@ -261,6 +284,10 @@ expect_focus() {
   wait_for has_focus "$1" ||
     fail "$2: focus on $(printf '0x%x' "$(xdotool getwindowfocus 2>/dev/null || echo 0)"), not on $1"
 }
+
+# Keeps a picture of the screen as it is now, shown with the others when the test fails: the
+# program's last state, for a failure found only after it has closed.
+keep_screen() { timeout 20 import -window root "$work/before-close.png" 2>/dev/null || true; }
 
 # Sends the keys (Escape by default) and waits for the program to end with exit code 0.
 close_and_wait() {

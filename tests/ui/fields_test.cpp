@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <limits>
+#include <string>
 
 #include "form_fixture.h"
 #include "ui/spinedit.h"
@@ -52,9 +53,11 @@ class FieldsTest : public QObject {
 
     const QString digitsThenLetter = QString(40000, '1') + "x";
     Paste(form().Length_is, digitsThenLetter);
-    COMPARE_BOXES(boxes().Boxes(), ErrorBox(("'" + digitsThenLetter.toStdString() +
-                                             "' is not a valid floating point value.")
-                                                .c_str()));
+    // Built by appending: g++ 12 at -O3 reports "'" + a string as an overflowing copy.
+    std::string message = "'";
+    message += digitsThenLetter.toStdString();
+    message += "' is not a valid floating point value.";
+    COMPARE_BOXES(boxes().Boxes(), ErrorBox(message.c_str()));
     QCOMPARE(form().Length_res->text(), QString("7"));
 
     const QString longLabel = QString(40000, 'x');

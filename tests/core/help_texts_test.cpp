@@ -12,8 +12,7 @@
 namespace {
 
 std::string ReadHelpText(const char* name) {
-  const auto path = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
-                    "resources" / "help" / name;
+  const auto path = std::filesystem::path(TARVOLA_SOURCE_DIR) / "resources" / "help" / name;
   std::ifstream in(path, std::ios::binary);
   EXPECT_TRUE(in) << path;
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

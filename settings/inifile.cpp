@@ -5,9 +5,11 @@
 
 namespace tarvola {
 
+std::string ReadProfileFile(const std::string& path) { return ReadWholeFile(path); }
+
 std::int32_t TIniFile::ReadInteger(std::string_view section, std::string_view key,
                                    std::int32_t fallback) const {
-  std::string text = ReadWholeFile(path_);
+  std::string text = ReadProfileFile(path_);
   std::optional<std::string_view> value = FindProfileValue(text, section, key);
   if (!value) return fallback;
   return ParseProfileInteger(*value).value_or(fallback);
@@ -19,7 +21,7 @@ bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool fal
 
 std::string TIniFile::ReadString(std::string_view section, std::string_view key,
                                  std::string_view fallback) const {
-  std::string text = ReadWholeFile(path_);
+  std::string text = ReadProfileFile(path_);
   std::optional<std::string_view> value = FindProfileValue(text, section, key);
   return std::string(value ? *value : fallback);
 }

@@ -1,6 +1,8 @@
 #include "settings/inifile.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -286,36 +288,45 @@ pid_t GonePid() {
   return child;
 }
 
-// Start-up removes only what killed saves of this program left: its own temporary files
-// whose process is gone, beside the file and beside a link's target.
-TEST(RemoveStaleTemporaryFiles, OnlyTheProgramsOwnWhoseProcessIsGone) {
+// Start-up removes only what killed saves of this program left: the user's own temporary
+// files that no writer holds, beside the file and beside a link's target.
+TEST(RemoveStaleTemporaryFiles, OnlyTheUsersOwnThatNoWriterHolds) {
   TestFolder folder;
   const std::string path = folder / "Tarvola.INI";
   const std::string gone = std::to_string(GonePid()), alive = std::to_string(::getpid());
-  const std::string removed[] = {".Tarvola.INI." + gone + "-0.tmp",
-                                 ".Tarvola.INI." + gone + "-17.tmp"};
+  const std::string removed[] = {
+      ".Tarvola.INI." + gone + "-0.tmp",  // the names of earlier versions
+      ".Tarvola.INI." + gone + "-17.tmp",
+      ".Tarvola.INI." + alive + "-0.tmp",  // a live process's name proves nothing
+      ".Tarvola.INI.k3Xq9mB0aZ7c.tmp",
+  };
+  const std::string held = ".Tarvola.INI.Writing12345.tmp";  // a save writing it right now
+  const std::string othersFile = ".Tarvola.INI.Others123456.tmp";
   const std::string kept[] = {
       "Tarvola.INI",
       ".Tarvola.INI.lock",
-      ".Tarvola.INI." + alive + "-0.tmp",  // a copy saving right now
-      ".Tarvola.INI.1-0.tmp",              // a process that exists (init), whoever runs it
+      held,
+      othersFile,
       ".Other.INI." + gone + "-0.tmp",
       "Tarvola.INI." + gone + "-0.tmp",
       ".Tarvola.INI." + gone + "-0.tmp~",
-      ".Tarvola.INI." + gone + ".tmp",
-      ".Tarvola.INI.x" + gone + "-0.tmp",
-      ".Tarvola.INI." + gone + "-.tmp",
+      ".Tarvola.INI..tmp",
+      ".Tarvola.INI.a.b.tmp",
       ".tarvola.ini." + gone + "-0.tmp",
   };
   for (const std::string& name : removed) WriteFile(folder / name, "[Form]\r\nTo");
   for (const std::string& name : kept) WriteFile(folder / name, "x");
+  testing::GiveToTestUser(folder / othersFile);
+  const int writer = ::open((folder / held).c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(::flock(writer, LOCK_EX), 0);
   const std::string notAFile = folder / (".Tarvola.INI." + gone + "-5.tmp");
   ASSERT_EQ(::mkdir(notAFile.c_str(), 0700), 0);
 
-  EXPECT_EQ(RemoveStaleTemporaryFiles(path), 2);
+  EXPECT_EQ(RemoveStaleTemporaryFiles(path), 4);
   for (const std::string& name : removed) EXPECT_FALSE(std::filesystem::exists(folder / name));
   for (const std::string& name : kept) EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
   EXPECT_TRUE(std::filesystem::is_directory(notAFile));
+  ::close(writer);
 
   // Through a link, the temporary files lie beside its target.
   TestFolder other;
@@ -323,7 +334,7 @@ TEST(RemoveStaleTemporaryFiles, OnlyTheProgramsOwnWhoseProcessIsGone) {
   ASSERT_EQ(::symlink(path.c_str(), link.c_str()), 0);
   WriteFile(folder / removed[0], "x");
   WriteFile(other / removed[1], "x");
-  EXPECT_EQ(RemoveStaleTemporaryFiles(link), 2);
+  EXPECT_EQ(RemoveStaleTemporaryFiles(link), 3);  // the one held before is free now
   EXPECT_FALSE(std::filesystem::exists(folder / removed[0]));
   EXPECT_FALSE(std::filesystem::exists(other / removed[1]));
 }

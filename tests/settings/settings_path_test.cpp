@@ -63,6 +63,8 @@ TEST(LocateSettings, BesideTheExecutableWhereUsableElseTheUsersOwnCopy) {
       {"file beside, writable", true, true, true, true, true, false},
       {"no file, folder writable", false, true, true, true, true, false},
       {"read-only file, read-only folder", true, false, false, true, false, false},
+      // Every save renames a new copy over the file, which a read-only folder forbids.
+      {"writable file, read-only folder", true, true, false, true, false, false},
       {"no file, read-only folder", false, true, false, true, false, false},
       {"no file, nothing writable", false, true, false, false, false, true},
   };

@@ -184,7 +184,7 @@ struct SharedFolder {
   TestUser user, other;
   std::string home, config, shared;
   std::string Beside() const { return shared + "/Tarvola.INI"; }
-  std::string Own() const { return config + "/" + kConfigFolderName + "/Tarvola.INI"; }
+  std::string Own() const { return config + "/Tarvola/Tarvola.INI"; }
   // Runs body as the user, with the user's configuration folder.
   void AsUser(const std::function<void()>& body) const {
     testing::RunUnprivileged(

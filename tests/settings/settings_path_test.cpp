@@ -127,6 +127,22 @@ TEST(LocateSettings, BesideTheExecutableWhereUsableElseTheUsersOwnCopy) {
   }
 }
 
+// The user's own file may be the user's link to a file kept elsewhere, not yet made: the first
+// save makes that file, as a copy of the starting point, and the link stays.
+TEST(PrepareForSaving, CopiesTheStartingPointToWhereTheUsersLinkPoints) {
+  TestFolder root;
+  const std::string beside = root / "Tarvola.INI";
+  const std::string own = root / "Tarvola/Tarvola.INI";
+  const std::string kept = root / "kept.INI";
+  WriteFile(beside, "[Form]\r\n; by hand\r\n");
+  std::filesystem::create_directory(root / "Tarvola");
+  ASSERT_EQ(::symlink(kept.c_str(), own.c_str()), 0);
+  PrepareForSaving({own, beside});
+  TIniFile(own).WriteInteger("Form", "Top", 7);
+  EXPECT_EQ(ReadFile(kept), "[Form]\r\n; by hand\r\nTop=7\r\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(own));
+}
+
 TEST(LocateSettings, NoConfigurationFolderKnownKeepsTheFileBeside) {
   TestFolder root;
   const std::string beside = root / "absent/Tarvola.INI";

@@ -5,7 +5,9 @@
 
 namespace tarvola {
 
-std::string ReadProfileFile(const std::string& path) { return ReadWholeFile(path); }
+std::string ReadProfileFile(const std::string& path) {
+  return DecodeProfileFile(ReadWholeFile(path)).text;
+}
 
 std::int32_t TIniFile::ReadInteger(std::string_view section, std::string_view key,
                                    std::int32_t fallback) const {
@@ -38,7 +40,10 @@ void TIniFile::WriteBool(std::string_view section, std::string_view key, bool va
 void TIniFile::WriteString(std::string_view section, std::string_view key,
                            std::string_view value) const {
   bool done = ReplaceFileText(
-      path_, [&](std::string_view old) { return SetProfileValue(old, section, key, value); });
+      path_, [&](std::string_view old) {
+        const ProfileText file = DecodeProfileFile(std::string(old));
+        return EncodeProfileFile(SetProfileValue(file.text, section, key, value), file.encoding);
+      });
   if (!done) throw EIniFileException("Unable to write to " + path_);
 }
 

@@ -22,6 +22,16 @@ using testing::ReadFile;
 using testing::TestFolder;
 using testing::WriteFile;
 
+// ASCII text in UTF-16 with its byte-order mark, as a Windows editor saves "Unicode".
+std::string Utf16(std::string_view ascii, bool little) {
+  std::string bytes = little ? "\xFF\xFE" : "\xFE\xFF";
+  for (char c : ascii) {
+    bytes += little ? c : '\0';
+    bytes += little ? '\0' : c;
+  }
+  return bytes;
+}
+
 // Each file is read for ReadString("Form", key, "<default>").
 TEST(TIniFileRead, FindsKeysTheWayTheProfileFunctionsDo) {
   struct Case {
@@ -50,8 +60,10 @@ TEST(TIniFileRead, FindsKeysTheWayTheProfileFunctionsDo) {
       {"a value cannot run past its line", "[Form]\r\npage=\r\nTop=1\r\n", "page", ""},
       {"empty file", "", "Top", "<default>"},
       {"binary", std::string("\0\xFF\xFE[Form\0]\r\n\x01Top=1\0", 18), "Top", "<default>"},
-      {"UTF-16 text is not read", std::string("\xFF\xFE[\0F\0o\0r\0m\0]\0", 14), "Top",
-       "<default>"},
+      {"UTF-16, little-endian", Utf16("[Form]\r\nTop=5\r\n", true), "Top", "5"},
+      {"UTF-16, big-endian", Utf16("[Form]\r\nTop=5\r\n", false), "Top", "5"},
+      {"CR alone ends a line", "[Form]\rTop=5\rLeft=6\r", "Left", "6"},
+      {"CRs before LF are one line end", "[Form]\r\r\nTop=5\r\r\n", "Top", "5"},
   };
   TestFolder folder;
   const std::string path = folder / "Tarvola.INI";
@@ -133,6 +145,16 @@ TEST(TIniFileWrite, RewritesInPlaceAndKeepsEveryOtherLineByteForByte) {
        "[Other]\r\nB=2\r\n[Form]\r\nTop=3\r\n"},
       {"a value stops at its line end", "[Form]\r\nA=1\r\n", "Form", "page", "x\r\n[Evil]\r\n",
        "[Form]\r\nA=1\r\npage=x\r\n"},
+      {"a file of CR lines: a key rewritten", "[Form]\rTop=5\rLeft=6\r", "Form", "Top", "0",
+       "[Form]\rTop=0\r\nLeft=6\r"},
+      {"a file of CR lines: a key added", "[Form]\rTop=5\r", "Form", "Left", "7",
+       "[Form]\rTop=5\rLeft=7\r\n"},
+      {"a file of CR lines: a section added", "[A]\rx=1\r", "Form", "Top", "3",
+       "[A]\rx=1\r[Form]\r\nTop=3\r\n"},
+      {"UTF-16 stays UTF-16", Utf16("[Form]\r\nTop=5\r\n", true), "Form", "Left", "7",
+       Utf16("[Form]\r\nTop=5\r\nLeft=7\r\n", true)},
+      {"big-endian UTF-16 too", Utf16("[Form]\r\nTop=5", false), "Form", "Top", "6",
+       Utf16("[Form]\r\nTop=6\r\n", false)},
   };
   TestFolder folder;
   const std::string path = folder / "Tarvola.INI";

@@ -12,8 +12,8 @@
 namespace tarvola {
 namespace {
 
-using files::File;
 using files::Failure;
+using files::File;
 
 std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -33,7 +33,8 @@ std::string HiddenBeside(const std::string& path, const std::string& suffix) {
 
 bool IsTemporaryToken(std::string_view token) {
   return !token.empty() && token.size() <= 40 &&
-         token.find_first_not_of("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz-") ==
+         token.find_first_not_of(
+             "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz-") ==
              std::string_view::npos;
 }
 
@@ -284,7 +285,8 @@ bool ReplaceFileText(const std::string& path,
   files::MakeFileSizeLimitAFailure();
 
   // Made no more readable than the file it replaces, until it takes that file's mode.
-  std::optional<Temporary> temporary = CreateTemporaryBeside(*target, exists ? info.mode & 0666 : 0666);
+  std::optional<Temporary> temporary =
+      CreateTemporaryBeside(*target, exists ? info.mode & 0666 : 0666);
   if (!temporary) return false;
   bool written = !exists || files::TakeOwnerAndMode(temporary->file, info);
   written = written && files::WriteAll(temporary->file, text) && files::Flush(temporary->file);
@@ -303,8 +305,7 @@ void CopyFileIfAbsent(const std::string& from, const std::string& to) {
   if (!bytes || bytes->empty()) return;  // nothing to start from: the save makes a new file
   const std::optional<std::string> target = SettingsFileTarget(to);
   if (!target || files::InfoOfName(*target)) return;
-  std::optional<Temporary> temporary =
-      CreateTemporaryBeside(*target, (source.mode & 0066) | 0600);
+  std::optional<Temporary> temporary = CreateTemporaryBeside(*target, (source.mode & 0066) | 0600);
   if (!temporary) return;
   const bool complete = files::WriteAll(temporary->file, *bytes) && files::Flush(temporary->file);
   // A file that another copy of the program made meanwhile stays: the link then fails. A

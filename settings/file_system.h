@@ -5,8 +5,8 @@
 // (settings/file_system_posix.cpp; a Windows one fills in the same declarations).
 //
 //   File f = OpenNoFollow("/opt/t/Tarvola.INI", Access::Read);   // never through a link
-//   File t = CreateExclusive("/opt/t/.Tarvola.INI.k3Xq9.tmp", 0600); // fails when the name is taken
-//   TryLock(t, LockKind::Exclusive) == LockResult::Held
+//   File t = CreateExclusive("/opt/t/.Tarvola.INI.k3Xq9.tmp", 0600); // fails when the name is
+//   taken TryLock(t, LockKind::Exclusive) == LockResult::Held
 //
 // Paths are the program's own byte strings; "/" separates folders.
 

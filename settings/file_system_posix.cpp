@@ -139,8 +139,8 @@ bool Flush(const File& file) { return ::fsync(file.Handle()) == 0; }
 bool TakeOwnerAndMode(const File& file, const FileInfo& like) {
   // Owner first: changing it may clear the set-id bits that the mode then restores.
   if (like.owner != ::geteuid() || like.group != ::getegid()) {
-    [[maybe_unused]] const int ignored = ::fchown(file.Handle(), static_cast<uid_t>(like.owner),
-                                                  static_cast<gid_t>(like.group));
+    [[maybe_unused]] const int ignored =
+        ::fchown(file.Handle(), static_cast<uid_t>(like.owner), static_cast<gid_t>(like.group));
   }
   return ::fchmod(file.Handle(), static_cast<mode_t>(like.mode)) == 0;
 }

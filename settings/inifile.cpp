@@ -39,11 +39,10 @@ void TIniFile::WriteBool(std::string_view section, std::string_view key, bool va
 
 void TIniFile::WriteString(std::string_view section, std::string_view key,
                            std::string_view value) const {
-  bool done = ReplaceFileText(
-      path_, [&](std::string_view old) {
-        const ProfileText file = DecodeProfileFile(std::string(old));
-        return EncodeProfileFile(SetProfileValue(file.text, section, key, value), file.encoding);
-      });
+  bool done = ReplaceFileText(path_, [&](std::string_view old) {
+    const ProfileText file = DecodeProfileFile(std::string(old));
+    return EncodeProfileFile(SetProfileValue(file.text, section, key, value), file.encoding);
+  });
   if (!done) throw EIniFileException("Unable to write to " + path_);
 }
 

@@ -135,7 +135,8 @@ ProfileText DecodeProfileFile(std::string bytes) {
   if (encoding == ProfileEncoding::Bytes) return {std::move(bytes), encoding};
   const bool little = encoding == ProfileEncoding::Utf16LE;
   auto unit = [&](std::size_t i) {
-    const auto a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
+    const auto a = static_cast<unsigned char>(bytes[i]),
+               b = static_cast<unsigned char>(bytes[i + 1]);
     return little ? static_cast<char32_t>(a | (b << 8)) : static_cast<char32_t>((a << 8) | b);
   };
   std::string text;
@@ -182,7 +183,10 @@ std::string EncodeProfileFile(std::string_view text, ProfileEncoding encoding) {
     // The text came from UTF-16 or from the program, so it is UTF-8; a stray byte stays a unit.
     const auto lead = static_cast<unsigned char>(text[i]);
     const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    char32_t c = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+    char32_t c = length == 1   ? lead
+                 : length == 2 ? lead & 0x1F
+                 : length == 3 ? lead & 0x0F
+                               : lead & 0x07;
     for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
       c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
     i += length;

@@ -57,7 +57,8 @@ struct ProfileText {
 };
 // DecodeProfileFile("\xFF\xFE[\0F\0]\0") == {"\xEF\xBB\xBF[F]", Utf16LE}; other bytes as they are.
 ProfileText DecodeProfileFile(std::string bytes);
-// The text in the file's encoding again: EncodeProfileFile(Decode(b).text, Decode(b).encoding) == b.
+// The text in the file's encoding again: EncodeProfileFile(Decode(b).text, Decode(b).encoding) ==
+// b.
 std::string EncodeProfileFile(std::string_view text, ProfileEncoding encoding);
 
 // True when the two names are equal without regard to ASCII case: "FORM" and "form".

@@ -139,8 +139,8 @@ WindowSettings ReadWindowSettings(const std::string& path, int currentState) {
   read.places =
       std::clamp(ini.ReadInteger("round to", kDefaultRoundingPlaces), 0, kMaxRoundingPlaces);
   read.rounding = ini.ReadBool("use_round", false);
-  read.page = std::string(
-      MatchPageName(ini.ReadString("page", kDefaultPage)).value_or(std::string_view()));
+  read.page =
+      std::string(MatchPageName(ini.ReadString("page", kDefaultPage)).value_or(std::string_view()));
   read.align = ini.ReadInteger("align", 0);
   return read;
 }

@@ -283,9 +283,8 @@ TEST(SharedFolder, PlantedTemporaryNamesDoNotCancelTheSave) {
     SCOPED_TRACE(KindName(kind));
     SharedFolder folder(kind);
     const std::string victim = folder.home + "/made";
-    UnprivilegedChild copy(folder.user, [&] {
-      EXPECT_NO_THROW(WriteWindowSettings(folder.Beside(), Window(1)));
-    });
+    UnprivilegedChild copy(
+        folder.user, [&] { EXPECT_NO_THROW(WriteWindowSettings(folder.Beside(), Window(1))); });
     const std::string pid = std::to_string(copy.Pid());
     folder.AsOther([&] {
       for (int n = 0; n < 100; ++n) {
@@ -400,9 +399,9 @@ TEST(SeveralCopies, ALoadDuringSavesReadsOneWholeState) {
 TEST(SlowDisk, ASaveSlowerThanTheLockWaitIsWaitedFor) {
   TestFolder folder;
   const std::string path = folder / "Tarvola.INI";
-  const pid_t slow = StartCopy({"TARVOLA_TEST_SAVE=0" + path, "LD_PRELOAD=" TARVOLA_SLOW_FSYNC,
-                                "TARVOLA_FSYNC_DELAY_MS=400",
-                                "ASAN_OPTIONS=verify_asan_link_order=0"});
+  const pid_t slow =
+      StartCopy({"TARVOLA_TEST_SAVE=0" + path, "LD_PRELOAD=" TARVOLA_SLOW_FSYNC,
+                 "TARVOLA_FSYNC_DELAY_MS=400", "ASAN_OPTIONS=verify_asan_link_order=0"});
   ASSERT_GT(slow, 0);
   // Its first key is written: it holds the lock, with 20 keys to go.
   ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(path); }, std::chrono::seconds(30)));
@@ -464,8 +463,8 @@ TEST(StaleTemporaryFiles, ACleaningInAnotherPidNamespaceKeepsTheFilesBeingWritte
   const std::string stale = folder / (".Tarvola.INI." + std::to_string(gone) + "-0.tmp");
   WriteFile(stale, "[Form]\r\nTo");
 
-  const std::string command = "unshare --pid --fork --mount-proc env TARVOLA_TEST_CLEAN='" +
-                              path + "' '" + ThisProgram() + "'";
+  const std::string command = "unshare --pid --fork --mount-proc env TARVOLA_TEST_CLEAN='" + path +
+                              "' '" + ThisProgram() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   EXPECT_TRUE(std::filesystem::exists(held)) << "a file being written was removed";
   EXPECT_FALSE(std::filesystem::exists(stale));

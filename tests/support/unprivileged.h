@@ -13,9 +13,9 @@
 #include <gtest/gtest.h>
 #include <sys/types.h>
 #include <sys/wait.h>
-#include <csignal>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <string>

@@ -8,7 +8,8 @@
 #   bash bench/bounds_load.sh [PROGRAM]        # default: build/dev/Tarvola
 #
 # Environment: RUNS (200), CPUS ("0,1", a taskset list), LOAD (3 busy processes per CPU in
-# CPUS), WIDTH (the file's width, 1). The program, its X server and openbox run on CPUS with
+# CPUS), WIDTH (the file's width, 1), CLOSE (the key that closes it: Escape, or alt+F4 for
+# the window manager's close, as the title bar's button does). The program, its X server and openbox run on CPUS with
 # the load. Prints one line per failed close and then "failures: F of N closes".
 set -euo pipefail
 
@@ -41,7 +42,7 @@ for run in $(seq "$runs"); do
   wait_for xprop_has -root _NET_CLIENT_LIST "${win#0x}" || fail "run $run: not managed"
   shown=$(frame_of "$win")
   focus_window
-  close_and_wait Escape
+  close_and_wait "${CLOSE:-Escape}"
   saved=$(for k in Left Top Width Height; do sed -n "s/^$k=\([-0-9]*\)\r$/\1/p" "$ini"; done |
     tr '\n' ' ')
   read -r _ _ w h <<<"$saved"

@@ -148,8 +148,9 @@ File OpenLockFile(const std::string& path, bool& denied) {
     File file = files::OpenNoFollow(path, files::Access::Read, &failure);
     if (file.Valid()) {
       const auto info = files::InfoOf(file);
-      // Readable by others, another user could hold it for ever: only a private one is used.
-      if (!info || !info->regular || !info->own || (info->mode & 077) != 0) return File();
+      if (!info || !info->regular || !info->own) return File();
+      // Readable by others (as earlier versions made it), another user could hold it for ever.
+      if ((info->mode & 077) != 0 && !files::MakePrivate(file)) return File();
       return file;
     }
     if (failure != Failure::Missing) return File();  // a link, or another user's private file
@@ -219,7 +220,7 @@ SaveLock::SaveLock(const std::string& path, Kind kind) {
       const files::LockResult result = files::TryLock(file, lockKind);
       if (result == files::LockResult::Failed) return;  // a file system without locks
       if (result == files::LockResult::Held) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
       const auto now = std::chrono::steady_clock::now();
       std::string seen = ProgressSnapshot(target);
       if (seen != snapshot) {

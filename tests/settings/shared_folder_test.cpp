@@ -346,6 +346,19 @@ TEST(SharedFolder, APlantedLockNeitherStallsNorUnlocksNorRedirectsTheSave) {
   }
 }
 
+// A lock file of the user's own that others may read (as earlier versions made it) is made
+// private, so that no other user can open it to hold it.
+TEST(SharedFolder, TheUsersOwnLockFileIsMadePrivate) {
+  TestFolder folder;
+  const std::string path = folder / "Tarvola.INI";
+  WriteFile(LockPathFor(path), "");
+  ASSERT_EQ(::chmod(LockPathFor(path).c_str(), 0644), 0);
+  WriteWindowSettings(path, Window(0));
+  struct stat info;
+  ASSERT_EQ(::stat(LockPathFor(path).c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
 // Copies that reach one file through links in two folders save one after the other.
 TEST(SeveralCopies, LinksInTwoFoldersToOneFileShareTheLock) {
   TestFolder root;

@@ -52,4 +52,4 @@ for run in $(seq "$runs"); do
   fi
 done
 echo "failures: $failures of $runs closes"
-[ "$failures" -eq 0 ]
+[ "$failures" -eq 0 ] || { x_failed=1; exit 1; }  # counted above: no screen dump

@@ -1,7 +1,9 @@
 #include "settings/settings_path.h"
 
+#ifndef _WIN32
 #include <pwd.h>
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -74,10 +76,12 @@ std::string UserConfigHome() {
   const char* xdg = std::getenv("XDG_CONFIG_HOME");
   if (IsAbsolute(xdg)) return xdg;
   const char* home = std::getenv("HOME");
-  if (!IsAbsolute(home)) {
+#ifndef _WIN32
+  if (!IsAbsolute(home)) {  // the account's own home folder
     const passwd* account = ::getpwuid(::geteuid());
     home = account != nullptr ? account->pw_dir : nullptr;
   }
+#endif
   return IsAbsolute(home) ? std::string(home) + "/.config" : std::string();
 }
 

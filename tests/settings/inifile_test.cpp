@@ -1,6 +1,8 @@
 #include "settings/inifile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -19,6 +21,16 @@ namespace {
 using testing::ReadFile;
 using testing::TestFolder;
 using testing::WriteFile;
+
+// ASCII text in UTF-16 with its byte-order mark, as a Windows editor saves "Unicode".
+std::string Utf16(std::string_view ascii, bool little) {
+  std::string bytes = little ? "\xFF\xFE" : "\xFE\xFF";
+  for (char c : ascii) {
+    bytes += little ? c : '\0';
+    bytes += little ? '\0' : c;
+  }
+  return bytes;
+}
 
 // Each file is read for ReadString("Form", key, "<default>").
 TEST(TIniFileRead, FindsKeysTheWayTheProfileFunctionsDo) {
@@ -48,8 +60,10 @@ TEST(TIniFileRead, FindsKeysTheWayTheProfileFunctionsDo) {
       {"a value cannot run past its line", "[Form]\r\npage=\r\nTop=1\r\n", "page", ""},
       {"empty file", "", "Top", "<default>"},
       {"binary", std::string("\0\xFF\xFE[Form\0]\r\n\x01Top=1\0", 18), "Top", "<default>"},
-      {"UTF-16 text is not read", std::string("\xFF\xFE[\0F\0o\0r\0m\0]\0", 14), "Top",
-       "<default>"},
+      {"UTF-16, little-endian", Utf16("[Form]\r\nTop=5\r\n", true), "Top", "5"},
+      {"UTF-16, big-endian", Utf16("[Form]\r\nTop=5\r\n", false), "Top", "5"},
+      {"CR alone ends a line", "[Form]\rTop=5\rLeft=6\r", "Left", "6"},
+      {"CRs before LF are one line end", "[Form]\r\r\nTop=5\r\r\n", "Top", "5"},
   };
   TestFolder folder;
   const std::string path = folder / "Tarvola.INI";
@@ -131,6 +145,16 @@ TEST(TIniFileWrite, RewritesInPlaceAndKeepsEveryOtherLineByteForByte) {
        "[Other]\r\nB=2\r\n[Form]\r\nTop=3\r\n"},
       {"a value stops at its line end", "[Form]\r\nA=1\r\n", "Form", "page", "x\r\n[Evil]\r\n",
        "[Form]\r\nA=1\r\npage=x\r\n"},
+      {"a file of CR lines: a key rewritten", "[Form]\rTop=5\rLeft=6\r", "Form", "Top", "0",
+       "[Form]\rTop=0\r\nLeft=6\r"},
+      {"a file of CR lines: a key added", "[Form]\rTop=5\r", "Form", "Left", "7",
+       "[Form]\rTop=5\rLeft=7\r\n"},
+      {"a file of CR lines: a section added", "[A]\rx=1\r", "Form", "Top", "3",
+       "[A]\rx=1\r[Form]\r\nTop=3\r\n"},
+      {"UTF-16 stays UTF-16", Utf16("[Form]\r\nTop=5\r\n", true), "Form", "Left", "7",
+       Utf16("[Form]\r\nTop=5\r\nLeft=7\r\n", true)},
+      {"big-endian UTF-16 too", Utf16("[Form]\r\nTop=5", false), "Form", "Top", "6",
+       Utf16("[Form]\r\nTop=6\r\n", false)},
   };
   TestFolder folder;
   const std::string path = folder / "Tarvola.INI";
@@ -286,36 +310,45 @@ pid_t GonePid() {
   return child;
 }
 
-// Start-up removes only what killed saves of this program left: its own temporary files
-// whose process is gone, beside the file and beside a link's target.
-TEST(RemoveStaleTemporaryFiles, OnlyTheProgramsOwnWhoseProcessIsGone) {
+// Start-up removes only what killed saves of this program left: the user's own temporary
+// files that no writer holds, beside the file and beside a link's target.
+TEST(RemoveStaleTemporaryFiles, OnlyTheUsersOwnThatNoWriterHolds) {
   TestFolder folder;
   const std::string path = folder / "Tarvola.INI";
   const std::string gone = std::to_string(GonePid()), alive = std::to_string(::getpid());
-  const std::string removed[] = {".Tarvola.INI." + gone + "-0.tmp",
-                                 ".Tarvola.INI." + gone + "-17.tmp"};
+  const std::string removed[] = {
+      ".Tarvola.INI." + gone + "-0.tmp",  // the names of earlier versions
+      ".Tarvola.INI." + gone + "-17.tmp",
+      ".Tarvola.INI." + alive + "-0.tmp",  // a live process's name proves nothing
+      ".Tarvola.INI.k3Xq9mB0aZ7c.tmp",
+  };
+  const std::string held = ".Tarvola.INI.Writing12345.tmp";  // a save writing it right now
+  const std::string othersFile = ".Tarvola.INI.Others123456.tmp";
   const std::string kept[] = {
       "Tarvola.INI",
       ".Tarvola.INI.lock",
-      ".Tarvola.INI." + alive + "-0.tmp",  // a copy saving right now
-      ".Tarvola.INI.1-0.tmp",              // a process that exists (init), whoever runs it
+      held,
+      othersFile,
       ".Other.INI." + gone + "-0.tmp",
       "Tarvola.INI." + gone + "-0.tmp",
       ".Tarvola.INI." + gone + "-0.tmp~",
-      ".Tarvola.INI." + gone + ".tmp",
-      ".Tarvola.INI.x" + gone + "-0.tmp",
-      ".Tarvola.INI." + gone + "-.tmp",
+      ".Tarvola.INI..tmp",
+      ".Tarvola.INI.a.b.tmp",
       ".tarvola.ini." + gone + "-0.tmp",
   };
   for (const std::string& name : removed) WriteFile(folder / name, "[Form]\r\nTo");
   for (const std::string& name : kept) WriteFile(folder / name, "x");
+  testing::GiveToTestUser(folder / othersFile);
+  const int writer = ::open((folder / held).c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(::flock(writer, LOCK_EX), 0);
   const std::string notAFile = folder / (".Tarvola.INI." + gone + "-5.tmp");
   ASSERT_EQ(::mkdir(notAFile.c_str(), 0700), 0);
 
-  EXPECT_EQ(RemoveStaleTemporaryFiles(path), 2);
+  EXPECT_EQ(RemoveStaleTemporaryFiles(path), 4);
   for (const std::string& name : removed) EXPECT_FALSE(std::filesystem::exists(folder / name));
   for (const std::string& name : kept) EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
   EXPECT_TRUE(std::filesystem::is_directory(notAFile));
+  ::close(writer);
 
   // Through a link, the temporary files lie beside its target.
   TestFolder other;
@@ -323,7 +356,7 @@ TEST(RemoveStaleTemporaryFiles, OnlyTheProgramsOwnWhoseProcessIsGone) {
   ASSERT_EQ(::symlink(path.c_str(), link.c_str()), 0);
   WriteFile(folder / removed[0], "x");
   WriteFile(other / removed[1], "x");
-  EXPECT_EQ(RemoveStaleTemporaryFiles(link), 2);
+  EXPECT_EQ(RemoveStaleTemporaryFiles(link), 3);  // the one held before is free now
   EXPECT_FALSE(std::filesystem::exists(folder / removed[0]));
   EXPECT_FALSE(std::filesystem::exists(other / removed[1]));
 }

@@ -18,6 +18,12 @@ namespace tarvola {
 // Which family of lists a linear lookup serves; entry 19 differs between them.
 enum class ListKind { Length = 1, SpeedDistance = 2, Area = 3 };
 
+// Every item table a list can show: the three linear families and the mass and time units.
+enum class UnitTable { Length = 1, SpeedDistance = 2, Area = 3, Mass, Time };
+std::span<const std::string_view> LabelsOf(UnitTable table);
+// The factor of the table's index-th entry; nullopt as for the lookups below.
+std::optional<double> FactorAt(UnitTable table, int index);
+
 std::span<const std::string_view> LengthLabels();         // 19 items, 0..18
 std::span<const std::string_view> SpeedDistanceLabels();  // 20 items, 0..19 (19 is the knot)
 std::span<const std::string_view> AreaLabels();           // 24 items, 0..23

@@ -27,13 +27,17 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/colour.h"
+#include "core/conversion.h"
 #include "core/daytext.h"
 #include "settings/form_style.h"
+#include "settings/window_settings.h"
 #include "ui/colordialog.h"
 #include "ui/combobox.h"
 #include "ui/design.h"
@@ -206,12 +210,13 @@ class TMainForm : public QWidget {
   void BitBtn1Click(QObject* Sender);
   void N21Click(QObject* Sender);
 
-  // The unit lookups of the four conversion pages (unitlists.cpp): the factor of the list's
-  // selection, or the unit box and then 0. ListKind: 1 length lists, 2 speed distance lists,
-  // 3 area lists.
-  double LinearFactor(int BoxSide, int ListKind);
+  // The unit lookups of the four conversion pages (unitlists.cpp): the factor of the selection
+  // of the BoxSide (1 value, 2 result) list of that kind, or the unit box and then 0.
+  double LinearFactor(int BoxSide, tarvola::ListKind ListKind);
   double MassFactor(int BoxSide);
   double TimeFactor(int BoxSide);
+  // The control of a unit list, found by its name when the lists are filled.
+  TComboBox* UnitListBox(UnitList list) const;
   // "Выберите единицу  измерения из списка", caption "Ошибка", error icon.
   void ReportNoUnit();
 
@@ -317,8 +322,53 @@ class TMainForm : public QWidget {
   void ConnectRoundingControls();
   void BuildExitControls();
   void ConnectExitControls();
-  // unitlists.cpp: the lists' items, and a conversion page's result in RoundFormat (an empty
-  // field for an empty input)
+  // unitlists.cpp: what the conversion pages share. A page's texts for a listener: quantity
+  // "Длина", kind "" (or " расстояния" for the speed page), of "длины".
+  struct UnitListText {
+    const char* quantity;
+    const char* kind;
+    const char* of;
+  };
+  struct ConversionNames {
+    const char* field;
+    const char* from;
+    const char* result;
+    const char* to;
+    const char* quantity;
+    const char* kind;
+    const char* of;
+  };
+  struct ConversionPlaces {
+    int fieldLeft = 15;
+    int fieldWidth = 256;
+    int listLeft = 285;
+    int listWidth = 286;
+    int resultListTop = 38;
+  };
+  // The members the page's controls are made into.
+  struct ConversionControls {
+    TEdit*& field;
+    TComboBox*& from;
+    TEdit*& result;
+    TComboBox*& to;
+  };
+  using TextConversion = std::optional<double> (*)(std::string_view, char, const FactorSource&,
+                                                   const FactorSource&);
+  // The value's field and unit list in the upper row, the result's in the lower.
+  void BuildConversionPage(QWidget* page, const ConversionNames& names,
+                           const ConversionPlaces& places, const QFont& listFont,
+                           const ConversionControls& made);
+  TComboBox* MakeUnitList(QWidget* page, const char* name, int left, int top, int width,
+                          const QFont& font, const UnitListText& text, bool result);
+  using Handler = void (TMainForm::*)(QObject*);
+  void ConnectConversionPage(TEdit* field, TComboBox* from, TComboBox* to, Handler onField,
+                             Handler onFrom, Handler onTo);
+  // The field's text converted with the two lookups, written into result.
+  void RecalcConversion(const TEdit* field, TEdit* result, TextConversion convert,
+                        const FactorSource& first, const FactorSource& second);
+  double UnitFactor(int BoxSide, UnitTable items);
+  // The lists' items and first selections; a conversion page's result in RoundFormat (an
+  // empty field for an empty input)
   void FillUnitLists();
   void WriteResult(TEdit* field, const std::optional<double>& result);
   // docking.cpp
@@ -370,6 +420,7 @@ class TMainForm : public QWidget {
   QRect bounds_;  // the frame's place while the window is hidden
   FramePlacement placement_;
   TColor color_ = clBtnFace;
+  std::array<TComboBox*, kUnitListTable.size()> unitLists_{};
   QObject* schemeWatcher_ = nullptr;  // repaints a system colour when the desktop's scheme changes
 };
 

@@ -90,8 +90,11 @@ void TMainForm::SpeedButtonColorClick(QObject*) {
 }
 
 void TMainForm::SpeedButtonHelpClick(QObject*) {
-  // The one dialog, made at start-up: it reopens on the page it was closed on.
-  if (Whats_new) Whats_new->exec();
+  // The window's own dialog, made with it as its owner at start-up, reopens on the page it was
+  // closed on; a window that was given none makes its own.
+  auto* help = findChild<TWhats_new*>(QString(), Qt::FindDirectChildrenOnly);
+  if (!help) help = new TWhats_new(this);
+  help->exec();
 }
 
 }  // namespace tarvola

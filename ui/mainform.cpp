@@ -26,7 +26,6 @@ char DecimalSeparatorOf(const QLocale& locale) {
 }
 
 TMainForm::TMainForm(QWidget* owner) : QWidget(owner) {
-  // Recomputes reach the window through MainForm, already inside FormCreate.
   MainForm = this;
   InstallWidgetAccessibility();
   setObjectName("MainForm");

@@ -8,14 +8,7 @@
 //
 //   MainForm->Length_is->setText("5");   // km in m: Length_res->text() == "5000"
 //
-// The sources are split by page: each page_<name>.cpp (angles, length, area, mass, speed,
-// proportion, day, roman, options) builds its page, connects its controls to their handlers
-// and holds the handlers. unitlists.cpp holds what the four conversion pages share (their
-// lists and unit lookups), rounding.cpp the rounding controls beside the pages, mainform.cpp
-// the window's life and the exit button; layout.cpp holds the shared helpers that build a
-// control and the order in which everything is built and connected; formsettings.cpp loads
-// and saves the settings, docking.cpp and windowcolor.cpp keep Align, FormStyle, the bounds
-// and the colour.
+// Which source file holds what is in docs/ARCHITECTURE.md; each declaration below names its file.
 
 #include <QAction>
 #include <QCheckBox>

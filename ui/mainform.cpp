@@ -8,6 +8,7 @@
 
 #include "ui/accessible_widgets.h"
 #include "ui/announcer.h"
+#include "ui/application.h"
 #include "ui/guard.h"
 #include "ui/pagecontrol.h"
 #include "ui/readabletext.h"
@@ -27,6 +28,7 @@ char DecimalSeparatorOf(const QLocale& locale) {
 
 TMainForm::TMainForm(QWidget* owner) : QWidget(owner) {
   MainForm = this;
+  if (Application) Application->SetBoxOwner(this);
   InstallWidgetAccessibility();
   setObjectName("MainForm");
   setWindowTitle(QString::fromUtf8("Перевод величин"));

@@ -10,13 +10,16 @@
 #include "ui/combobox.h"
 #include "ui/guard.h"
 #include "ui/mainform.h"
+#include "ui/pagecontrol.h"
 
 namespace tarvola {
 
-void TMainForm::BuildAreaPage() {
+TMainForm::TabSegment TMainForm::BuildAreaPage() {
+  TabSheet9 = new TTabSheet("TabSheet9", QString::fromUtf8("Площадь"), PageControl1);
   BuildConversionPage(
       TabSheet9, {"Square_is", "SquareBox1", "Square_res", "SquareBox2", "Площадь", "", "площади"},
       {}, DesignFont("MS Sans Serif", 13), {Square_is, SquareBox1, Square_res, SquareBox2});
+  return {Square_is, Square_res, SquareBox1, SquareBox2};
 }
 
 void TMainForm::ConnectAreaPage() {

@@ -10,13 +10,16 @@
 #include "ui/combobox.h"
 #include "ui/guard.h"
 #include "ui/mainform.h"
+#include "ui/pagecontrol.h"
 
 namespace tarvola {
 
-void TMainForm::BuildLengthPage() {
+TMainForm::TabSegment TMainForm::BuildLengthPage() {
+  TabSheet2 = new TTabSheet("TabSheet2", QString::fromUtf8("Длина"), PageControl1);
   BuildConversionPage(
       TabSheet2, {"Length_is", "Length_Box1", "Length_res", "Length_Box2", "Длина", "", "длины"},
       {}, DesignFont("MS Sans Serif", 13), {Length_is, Length_Box1, Length_res, Length_Box2});
+  return {Length_is, Length_Box1, Length_res, Length_Box2};
 }
 
 void TMainForm::ConnectLengthPage() {

@@ -10,13 +10,16 @@
 #include "ui/combobox.h"
 #include "ui/guard.h"
 #include "ui/mainform.h"
+#include "ui/pagecontrol.h"
 
 namespace tarvola {
 
-void TMainForm::BuildMassPage() {
+TMainForm::TabSegment TMainForm::BuildMassPage() {
+  TabSheet3 = new TTabSheet("TabSheet3", QString::fromUtf8("Масса"), PageControl1);
   BuildConversionPage(TabSheet3,
                       {"Mass_is", "MassBox_1", "Mass_res", "MassBox_2", "Масса", "", "массы"}, {},
                       DesignFont("MS Sans Serif", 13), {Mass_is, MassBox_1, Mass_res, MassBox_2});
+  return {Mass_is, MassBox_1, Mass_res, MassBox_2};
 }
 
 void TMainForm::ConnectMassPage() {

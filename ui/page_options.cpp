@@ -11,11 +11,13 @@
 #include "ui/combobox.h"
 #include "ui/guard.h"
 #include "ui/mainform.h"
+#include "ui/pagecontrol.h"
 #include "ui/whatsnew.h"
 
 namespace tarvola {
 
-void TMainForm::BuildOptionsPage() {
+TMainForm::TabSegment TMainForm::BuildOptionsPage() {
+  TabSheet6 = new TTabSheet("TabSheet6", QString::fromUtf8("Опции"), PageControl1);
   QWidget* page = TabSheet6;
   SpeedButtonColor = new QPushButton(QString::fromUtf8("Цвет программы"), page);
   SpeedButtonColor->setObjectName("SpeedButtonColor");
@@ -50,6 +52,7 @@ void TMainForm::BuildOptionsPage() {
   // Not on the page: the dialog the colour button runs.
   ColorDialogTr = new TColorDialog(this);
   ColorDialogTr->setObjectName("ColorDialogTr");
+  return {ComboBoxWstate, Check_top};
 }
 
 void TMainForm::ConnectOptionsPage() {

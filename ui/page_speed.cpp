@@ -12,6 +12,7 @@
 #include "ui/combobox.h"
 #include "ui/guard.h"
 #include "ui/mainform.h"
+#include "ui/pagecontrol.h"
 
 namespace tarvola {
 
@@ -32,7 +33,8 @@ void ApplyKnotRule(TComboBox* distance, TComboBox* time, QLabel* slash) {
 
 }  // namespace
 
-void TMainForm::BuildSpeedPage() {
+TMainForm::TabSegment TMainForm::BuildSpeedPage() {
+  TabSheet4 = new TTabSheet("TabSheet4", QString::fromUtf8("Скорость"), PageControl1);
   QWidget* page = TabSheet4;
   const QFont window = font();
   BuildConversionPage(
@@ -48,6 +50,7 @@ void TMainForm::BuildSpeedPage() {
   SpeedBox1_2 = MakeUnitList(page, "SpeedBox1_2", 475, 5, 96, window, time, false);
   Lab4 = MakeLabel(page, "Lab4", 465, 30, 10, 36, QString::fromUtf8("/"), slash);
   SpeedBox2_2 = MakeUnitList(page, "SpeedBox2_2", 475, 42, 96, window, time, true);
+  return {Speed_is, SpeedBox1_1, SpeedBox1_2, Speed_res, SpeedBox2_1, SpeedBox2_2};
 }
 
 void TMainForm::ConnectSpeedPage() {

@@ -7,16 +7,14 @@
 #include <QTest>
 
 #include "form_fixture.h"
+#include "form_test.h"
 
 using namespace tarvola;
 using namespace tarvola::testing;
 
-class ConversionPagesTest : public QObject {
+class ConversionPagesTest : public FormTest {
   Q_OBJECT
  private:
-  std::unique_ptr<FormFixture> fixture_;
-  TMainForm& form() { return fixture_->Form(); }
-  RecordingBoxes& boxes() { return fixture_->Boxes(); }
   template <typename T>
   T* Find(const QString& name) {
     T* found = form().findChild<T*>(name);
@@ -25,9 +23,6 @@ class ConversionPagesTest : public QObject {
   }
 
  private slots:
-  void init() { fixture_ = std::make_unique<FormFixture>(); }
-  void cleanup() { fixture_.reset(); }
-
   void InitialSelections() {
     QCOMPARE(form().Length_Box1->currentText(), QString::fromUtf8("м."));
     QCOMPARE(form().SquareBox2->currentText(), QString::fromUtf8("кв. м."));

@@ -219,7 +219,7 @@ class TMainForm : public QWidget {
 
   // The unit lookups of the four conversion pages (unitlists.cpp): the factor of the selection
   // of the BoxSide (1 value, 2 result) list of that kind, or the unit box and then 0.
-  double LinearFactor(int BoxSide, tarvola::ListKind ListKind);
+  double LinearFactor(int BoxSide, ListKind Kind);
   double MassFactor(int BoxSide);
   double TimeFactor(int BoxSide);
   // The control of a unit list, found by its name when the lists are filled.

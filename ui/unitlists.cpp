@@ -98,8 +98,8 @@ double TMainForm::UnitFactor(int BoxSide, UnitTable items) {
   return UnitFactorOf(index, items, [this] { ReportNoUnit(); });
 }
 
-double TMainForm::LinearFactor(int BoxSide, tarvola::ListKind ListKind) {
-  return UnitFactor(BoxSide, static_cast<UnitTable>(ListKind));
+double TMainForm::LinearFactor(int BoxSide, ListKind Kind) {
+  return UnitFactor(BoxSide, static_cast<UnitTable>(Kind));
 }
 
 double TMainForm::MassFactor(int BoxSide) { return UnitFactor(BoxSide, UnitTable::Mass); }

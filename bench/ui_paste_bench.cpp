@@ -68,7 +68,7 @@ BENCHMARK(BM_NoNumberPasted)->Unit(benchmark::kMillisecond);
 
 class DroppedBoxes final : public tarvola::MessageBoxes {
  public:
-  void Show(const tarvola::BoxRequest&) override {}
+  void Show(const tarvola::BoxRequest&, QWidget*) override {}
 };
 
 // The real error box for a megabyte of text that is no number: from the paste until the box

@@ -27,16 +27,15 @@ double MassFactorOf(int index, const NoUnitReport& report) {
 double TimeFactorOf(int index, const NoUnitReport& report) {
   return FactorOrReport(TimeFactorAt(index), report);
 }
+double UnitFactorOf(int index, UnitTable table, const NoUnitReport& report) {
+  return FactorOrReport(FactorAt(table, index), report);
+}
 
 // Each source is called in its own statement: the second list must not be looked at (and
 // its box not shown) before the first list's factor has been multiplied in.
 double ConvertLengthValue(double v, const FactorSource& first, const FactorSource& second) {
   const double p = Product(v, first());
   return Quotient(p, second());
-}
-
-double ConvertMassValue(double v, const FactorSource& first, const FactorSource& second) {
-  return ConvertLengthValue(v, first, second);
 }
 
 double ConvertAreaValue(double v, const FactorSource& firstSide, const FactorSource& secondSide) {

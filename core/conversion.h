@@ -29,13 +29,16 @@ using NoUnitReport = std::function<void()>;
 double LinearFactorOf(int index, ListKind kind, const NoUnitReport& report);
 double MassFactorOf(int index, const NoUnitReport& report);
 double TimeFactorOf(int index, const NoUnitReport& report);
+double UnitFactorOf(int index, UnitTable table, const NoUnitReport& report);
 
 // v = text rounded to double; r = v * first / second. nullopt for an empty text.
 std::optional<double> ConvertLength(std::string_view text, char decimalSeparator,
                                     const FactorSource& first, const FactorSource& second);
 // Mass uses the same steps as length.
-std::optional<double> ConvertMass(std::string_view text, char decimalSeparator,
-                                  const FactorSource& first, const FactorSource& second);
+inline std::optional<double> ConvertMass(std::string_view text, char decimalSeparator,
+                                         const FactorSource& first, const FactorSource& second) {
+  return ConvertLength(text, decimalSeparator, first, second);
+}
 // The sources yield the sides of squares; each is squared before use:
 // r = (v * side1^2) / side2^2, the first side looked up, squared and multiplied in first.
 std::optional<double> ConvertArea(std::string_view text, char decimalSeparator,
@@ -50,7 +53,9 @@ std::optional<double> ConvertSpeed(std::string_view text, char decimalSeparator,
 // that hold the number rather than its text. These never parse, so they link without the
 // number text.
 double ConvertLengthValue(double v, const FactorSource& first, const FactorSource& second);
-double ConvertMassValue(double v, const FactorSource& first, const FactorSource& second);
+inline double ConvertMassValue(double v, const FactorSource& first, const FactorSource& second) {
+  return ConvertLengthValue(v, first, second);
+}
 double ConvertAreaValue(double v, const FactorSource& firstSide, const FactorSource& secondSide);
 double ConvertSpeedValue(double v, const FactorSource& firstDistance, const FactorSource& firstTime,
                          const FactorSource& secondDistance, const FactorSource& secondTime);

@@ -13,36 +13,35 @@ std::optional<double> ReadInput(std::string_view text, char decimalSeparator) {
   return RoundToDouble(StrToFloat(text, decimalSeparator));
 }
 
+// The empty text's nullopt, or the value's conversion.
+template <typename Convert>
+std::optional<double> FromText(std::string_view text, char decimalSeparator, Convert convert) {
+  const auto v = ReadInput(text, decimalSeparator);
+  if (!v) return std::nullopt;
+  return convert(*v);
+}
+
 }  // namespace
 
 std::optional<double> ConvertLength(std::string_view text, char decimalSeparator,
                                     const FactorSource& first, const FactorSource& second) {
-  const auto v = ReadInput(text, decimalSeparator);
-  if (!v) return std::nullopt;
-  return ConvertLengthValue(*v, first, second);
-}
-
-std::optional<double> ConvertMass(std::string_view text, char decimalSeparator,
-                                  const FactorSource& first, const FactorSource& second) {
-  const auto v = ReadInput(text, decimalSeparator);
-  if (!v) return std::nullopt;
-  return ConvertMassValue(*v, first, second);
+  return FromText(text, decimalSeparator,
+                  [&](double v) { return ConvertLengthValue(v, first, second); });
 }
 
 std::optional<double> ConvertArea(std::string_view text, char decimalSeparator,
                                   const FactorSource& firstSide, const FactorSource& secondSide) {
-  const auto v = ReadInput(text, decimalSeparator);
-  if (!v) return std::nullopt;
-  return ConvertAreaValue(*v, firstSide, secondSide);
+  return FromText(text, decimalSeparator,
+                  [&](double v) { return ConvertAreaValue(v, firstSide, secondSide); });
 }
 
 std::optional<double> ConvertSpeed(std::string_view text, char decimalSeparator,
                                    const FactorSource& firstDistance, const FactorSource& firstTime,
                                    const FactorSource& secondDistance,
                                    const FactorSource& secondTime) {
-  const auto v = ReadInput(text, decimalSeparator);
-  if (!v) return std::nullopt;
-  return ConvertSpeedValue(*v, firstDistance, firstTime, secondDistance, secondTime);
+  return FromText(text, decimalSeparator, [&](double v) {
+    return ConvertSpeedValue(v, firstDistance, firstTime, secondDistance, secondTime);
+  });
 }
 
 }  // namespace tarvola

@@ -153,4 +153,31 @@ std::optional<double> LinearFactorAt(int index, ListKind kind) {
 std::optional<double> MassFactorAt(int index) { return FactorAt(kMassUnits, index); }
 std::optional<double> TimeFactorAt(int index) { return FactorAt(kTimeUnits, index); }
 
+std::span<const std::string_view> LabelsOf(UnitTable table) {
+  switch (table) {
+    case UnitTable::Length:
+      return LengthLabels();
+    case UnitTable::SpeedDistance:
+      return SpeedDistanceLabels();
+    case UnitTable::Area:
+      return AreaLabels();
+    case UnitTable::Mass:
+      return MassLabels();
+    case UnitTable::Time:
+      return TimeLabels();
+  }
+  return {};
+}
+
+std::optional<double> FactorAt(UnitTable table, int index) {
+  switch (table) {
+    case UnitTable::Mass:
+      return MassFactorAt(index);
+    case UnitTable::Time:
+      return TimeFactorAt(index);
+    default:
+      return LinearFactorAt(index, static_cast<ListKind>(table));
+  }
+}
+
 }  // namespace tarvola

@@ -18,6 +18,17 @@ namespace tarvola {
 // Which family of lists a linear lookup serves; entry 19 differs between them.
 enum class ListKind { Length = 1, SpeedDistance = 2, Area = 3 };
 
+// Every item table a list can show: the three linear families and the mass and time units.
+enum class UnitTable { Length = 1, SpeedDistance = 2, Area = 3, Mass, Time };
+// A linear family's table has its ListKind's value, so the one converts to the other.
+static_assert(static_cast<int>(UnitTable::Length) == static_cast<int>(ListKind::Length) &&
+              static_cast<int>(UnitTable::SpeedDistance) ==
+                  static_cast<int>(ListKind::SpeedDistance) &&
+              static_cast<int>(UnitTable::Area) == static_cast<int>(ListKind::Area));
+std::span<const std::string_view> LabelsOf(UnitTable table);
+// The factor of the table's index-th entry; nullopt as for the lookups below.
+std::optional<double> FactorAt(UnitTable table, int index);
+
 std::span<const std::string_view> LengthLabels();         // 19 items, 0..18
 std::span<const std::string_view> SpeedDistanceLabels();  // 20 items, 0..19 (19 is the knot)
 std::span<const std::string_view> AreaLabels();           // 24 items, 0..23

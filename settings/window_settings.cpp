@@ -20,54 +20,9 @@ constexpr std::array<std::string_view, 9> kPageNames = {
 };
 
 // The selection a list keeps when the file has none: the one the window starts with.
-std::int32_t UnitListDefault(UnitList list) {
-  switch (list) {
-    case UnitList::Length_Box1:
-    case UnitList::Length_Box2:
-      return kInitialLengthIndex;
-    case UnitList::SquareBox1:
-    case UnitList::SquareBox2:
-      return kInitialAreaIndex;
-    case UnitList::MassBox_1:
-    case UnitList::MassBox_2:
-      return kInitialMassIndex;
-    case UnitList::SpeedBox1_1:
-    case UnitList::SpeedBox2_1:
-      return kInitialDistanceIndex;
-    case UnitList::SpeedBox1_2:
-    case UnitList::SpeedBox2_2:
-      return kInitialTimeIndex;
-  }
-  return kInitialLengthIndex;
-}
+std::int32_t UnitListDefault(UnitList list) { return UnitListOf(list).initial; }
 
 }  // namespace
-
-std::string_view UnitListName(UnitList list) {
-  switch (list) {
-    case UnitList::Length_Box1:
-      return "Length_Box1";
-    case UnitList::Length_Box2:
-      return "Length_Box2";
-    case UnitList::SquareBox1:
-      return "SquareBox1";
-    case UnitList::SquareBox2:
-      return "SquareBox2";
-    case UnitList::MassBox_1:
-      return "MassBox_1";
-    case UnitList::MassBox_2:
-      return "MassBox_2";
-    case UnitList::SpeedBox1_1:
-      return "SpeedBox1_1";
-    case UnitList::SpeedBox2_1:
-      return "SpeedBox2_1";
-    case UnitList::SpeedBox1_2:
-      return "SpeedBox1_2";
-    case UnitList::SpeedBox2_2:
-      return "SpeedBox2_2";
-  }
-  return {};
-}
 
 std::optional<std::string_view> MatchPageName(std::string_view text) {
   for (std::string_view name : kPageNames) {

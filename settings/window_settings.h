@@ -41,11 +41,13 @@
 
 #include "core/colour.h"
 #include "core/numtext.h"
+#include "core/units.h"
 #include "settings/form_style.h"
 #include "settings/hidden_mark.h"
 
 namespace tarvola {
 
+// The ten unit lists, each named by its control.
 enum class UnitList {
   Length_Box1,
   Length_Box2,
@@ -59,15 +61,50 @@ enum class UnitList {
   SpeedBox2_2,
 };
 
-// The ten lists in the order in which both steps take them.
-inline constexpr std::array<UnitList, 10> kUnitLists = {
-    UnitList::Length_Box1, UnitList::Length_Box2, UnitList::SquareBox1,  UnitList::SquareBox2,
-    UnitList::MassBox_1,   UnitList::MassBox_2,   UnitList::SpeedBox1_1, UnitList::SpeedBox2_1,
-    UnitList::SpeedBox1_2, UnitList::SpeedBox2_2,
+// What a unit list is, for the settings and for the window alike: the control's objectName,
+// which is also the list's settings key, the item table it shows, which side of its page it
+// is on, and the selection it starts with when nothing is saved.
+struct UnitListEntry {
+  UnitList list;
+  std::string_view name;
+  UnitTable items;
+  int side;  // 1 the value's unit, 2 the result's
+  int initial;
 };
 
+// Every unit list once, in the order in which the load and the save take them.
+inline constexpr std::array<UnitListEntry, 10> kUnitListTable = {{
+    {UnitList::Length_Box1, "Length_Box1", UnitTable::Length, 1, kInitialLengthIndex},
+    {UnitList::Length_Box2, "Length_Box2", UnitTable::Length, 2, kInitialLengthIndex},
+    {UnitList::SquareBox1, "SquareBox1", UnitTable::Area, 1, kInitialAreaIndex},
+    {UnitList::SquareBox2, "SquareBox2", UnitTable::Area, 2, kInitialAreaIndex},
+    {UnitList::MassBox_1, "MassBox_1", UnitTable::Mass, 1, kInitialMassIndex},
+    {UnitList::MassBox_2, "MassBox_2", UnitTable::Mass, 2, kInitialMassIndex},
+    {UnitList::SpeedBox1_1, "SpeedBox1_1", UnitTable::SpeedDistance, 1, kInitialDistanceIndex},
+    {UnitList::SpeedBox2_1, "SpeedBox2_1", UnitTable::SpeedDistance, 2, kInitialDistanceIndex},
+    {UnitList::SpeedBox1_2, "SpeedBox1_2", UnitTable::Time, 1, kInitialTimeIndex},
+    {UnitList::SpeedBox2_2, "SpeedBox2_2", UnitTable::Time, 2, kInitialTimeIndex},
+}};
+
+constexpr const UnitListEntry& UnitListOf(UnitList list) {
+  return kUnitListTable[static_cast<std::size_t>(list)];
+}
+
+// The ten lists in the table's order.
+inline constexpr std::array<UnitList, kUnitListTable.size()> kUnitLists = [] {
+  std::array<UnitList, kUnitListTable.size()> lists{};
+  for (std::size_t i = 0; i < lists.size(); ++i) lists[i] = kUnitListTable[i].list;
+  return lists;
+}();
+// UnitListOf finds a list's row by its place.
+static_assert([] {
+  for (std::size_t i = 0; i < kUnitLists.size(); ++i)
+    if (static_cast<std::size_t>(kUnitLists[i]) != i) return false;
+  return true;
+}());
+
 // The list's control name, which is also its key: UnitListName(UnitList::MassBox_1) == "MassBox_1".
-std::string_view UnitListName(UnitList list);
+constexpr std::string_view UnitListName(UnitList list) { return UnitListOf(list).name; }
 
 inline constexpr int kStateNormal = 0;
 inline constexpr int kStateMinimised = 1;

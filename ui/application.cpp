@@ -22,12 +22,13 @@ TApplication::~TApplication() {
 
 void TApplication::ShowMessage(std::string_view text) {
   ++boxesShown_;
-  seams_.boxes->Show({BoxKind::Message, std::string(text), title_, BoxIcon::None});
+  seams_.boxes->Show({BoxKind::Message, std::string(text), title_, BoxIcon::None}, boxOwner_);
 }
 
 void TApplication::MessageBox(std::string_view text, std::string_view caption, BoxIcon icon) {
   ++boxesShown_;
-  seams_.boxes->Show({BoxKind::MessageBox, std::string(text), std::string(caption), icon});
+  seams_.boxes->Show({BoxKind::MessageBox, std::string(text), std::string(caption), icon},
+                     boxOwner_);
 }
 
 void TApplication::HandleException(const std::exception& error) {
@@ -36,7 +37,8 @@ void TApplication::HandleException(const std::exception& error) {
   ++boxesShown_;
   const auto* own = dynamic_cast<const Exception*>(&error);
   const std::string_view message = own ? std::string_view(own->Message()) : error.what();
-  seams_.boxes->Show({BoxKind::ErrorReport, ReportText(message), title_, BoxIcon::Error});
+  seams_.boxes->Show({BoxKind::ErrorReport, ReportText(message), title_, BoxIcon::Error},
+                     boxOwner_);
 }
 
 Seams TApplication::SwapSeams(tarvola::Seams seams) {

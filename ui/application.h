@@ -8,6 +8,8 @@
 // The guard (ui/guard.h) hands it every error that leaves a handler; nothing else catches.
 // It owns the seams (ui/seams.h): every box goes through Seams().boxes.
 
+#include <QPointer>
+#include <QWidget>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -33,6 +35,10 @@ class TApplication {
   void MessageBox(std::string_view text, std::string_view caption, BoxIcon icon);
   // The default error report: ReportText of the message, the title, the error icon, OK.
   void HandleException(const std::exception& error);
+  // The window every box is shown over: the main window sets itself as the very first step of
+  // its making, so that the boxes of its start-up stay above it too.
+  void SetBoxOwner(QWidget* owner) { boxOwner_ = owner; }
+  QWidget* BoxOwner() const { return boxOwner_; }
   // How many boxes the three above have shown: a screen reader has heard each one.
   int BoxesShown() const { return boxesShown_; }
 
@@ -44,6 +50,7 @@ class TApplication {
   std::string title_;
   tarvola::Seams seams_;
   int boxesShown_ = 0;
+  QPointer<QWidget> boxOwner_;
 };
 
 // The one application object of the run; null before it is made and after it is gone.

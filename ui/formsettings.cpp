@@ -11,32 +11,6 @@
 namespace tarvola {
 namespace {
 
-TComboBox* List(const TMainForm& form, UnitList list) {
-  switch (list) {
-    case UnitList::Length_Box1:
-      return form.Length_Box1;
-    case UnitList::Length_Box2:
-      return form.Length_Box2;
-    case UnitList::SquareBox1:
-      return form.SquareBox1;
-    case UnitList::SquareBox2:
-      return form.SquareBox2;
-    case UnitList::MassBox_1:
-      return form.MassBox_1;
-    case UnitList::MassBox_2:
-      return form.MassBox_2;
-    case UnitList::SpeedBox1_1:
-      return form.SpeedBox1_1;
-    case UnitList::SpeedBox2_1:
-      return form.SpeedBox2_1;
-    case UnitList::SpeedBox1_2:
-      return form.SpeedBox1_2;
-    case UnitList::SpeedBox2_2:
-      return form.SpeedBox2_2;
-  }
-  return nullptr;
-}
-
 int WindowStateOf(const TMainForm& form) {
   const Qt::WindowStates state = form.windowState();
   if (state & Qt::WindowMinimized) return kStateMinimised;
@@ -105,7 +79,7 @@ WindowSettings CurrentSettings(const TMainForm& form) {
   // The settings value itself, not the painted colour, so that a system colour such as the
   // button face is written back as the value it was read as.
   current.color = form.ColorValue();
-  for (UnitList list : kUnitLists) current.List(list) = List(form, list)->ItemIndex();
+  for (UnitList list : kUnitLists) current.List(list) = form.UnitListBox(list)->ItemIndex();
   current.formStyle = form.FormStyle();
   current.places = SpinTextValue(form.Okrugl_do->Text().toStdString());
   current.rounding = form.Okrugl_do->Visible();
@@ -123,7 +97,7 @@ void ApplySettings(TMainForm& form, const WindowSettings& settings) {
   form.SetBounds(b.left, b.top, b.width, b.height);
   form.SetColorValue(settings.color);
   form.RoundFormat.clear();
-  for (UnitList list : kUnitLists) List(form, list)->SetItemIndex(settings.List(list));
+  for (UnitList list : kUnitLists) form.UnitListBox(list)->SetItemIndex(settings.List(list));
 
   form.SetFormStyle(settings.formStyle);
   SetCheckTop(form, settings.formStyle == fsStayOnTop);

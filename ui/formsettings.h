@@ -9,26 +9,10 @@
 //   ApplySettings(*MainForm, ReadWindowSettings(SettingsFilePath()));   // LoadSettings
 //   WriteWindowSettings(SettingsFileForSaving(), CurrentSettings(*MainForm));  // FormClose
 //
-// What each key becomes in the window, in the order ApplySettings sets them (later steps rely
-// on the earlier ones: the places before the rounding clicks, the lists before the clicks'
-// refresh of the speed page, the bounds before the docking):
-//   "WState"  the Qt window state: 1 minimised, 2 maximised, 0 neither; the event loop shows
-//             the window in it (ui/main.cpp)
-//   "Top" ... the frame's bounds in screen pixels (TMainForm::BoundsRect), title bar and
-//             borders included; with no window manager the frame is the client area. They
-//             are brought onto the screen when the window is placed (ui/docking.cpp).
-//   "color"   the window's colour value, a system colour kept as such (-2147483633 stays
-//             the button face and is written back as -2147483633)
-//   RoundFormat becomes empty
-//   lists     TComboBox::SetItemIndex: an index outside the list leaves no selection and no
-//             text, and runs no handler
-//   "FormStyle", Check_top: the style, then the tick; a change of the tick runs
-//             Check_topClick in the same call
-//   "round to" Okrugl_do's value (its change runs Okrugl_doChange), written back from its
-//             text; "use_round": BitBtn2Click once when on, twice when off (the window starts
-//             with rounding off); written back as whether Okrugl_do is shown
-//   "page"    the objectName of the active page; "align" ComboBoxWstate's item index, then
-//             ComboBoxWstateChange
+// ApplySettings sets the keys in the load order, and later steps rely on the earlier ones: the
+// places before the rounding clicks, the lists before the clicks' refresh of the speed page,
+// the bounds before the docking. A system colour is kept as such, so that it is written back
+// as read.
 //
 // An error while writing ("Unable to write to /opt/t/Tarvola.INI") leaves FormClose to the
 // guard of closeEvent, which reports it and lets the window close all the same: a settings

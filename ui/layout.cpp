@@ -175,6 +175,24 @@ TMenuItem* TMainForm::MakeMenuItem(const char* name, const char* text, Qt::Key s
   return item;
 }
 
+std::span<const TMainForm::PageParts> TMainForm::Pages() {
+  // The strip's pages in their order, which is also their Tab order and the order in which a
+  // change of the rounding recomputes them.
+  static constexpr std::array<PageParts, 9> kPages = {{
+      {&TMainForm::BuildAnglesPage, &TMainForm::ConnectAnglesPage, &TMainForm::RecalcAngles},
+      {&TMainForm::BuildLengthPage, &TMainForm::ConnectLengthPage, &TMainForm::RecalcLength},
+      {&TMainForm::BuildAreaPage, &TMainForm::ConnectAreaPage, &TMainForm::RecalcArea},
+      {&TMainForm::BuildMassPage, &TMainForm::ConnectMassPage, &TMainForm::RecalcMass},
+      {&TMainForm::BuildSpeedPage, &TMainForm::ConnectSpeedPage, &TMainForm::RecalcSpeed},
+      {&TMainForm::BuildProportionPage, &TMainForm::ConnectProportionPage,
+       &TMainForm::RecalcProportion},
+      {&TMainForm::BuildDayPage, &TMainForm::ConnectDayPage, nullptr},
+      {&TMainForm::BuildRomanPage, &TMainForm::ConnectRomanPage, nullptr},
+      {&TMainForm::BuildOptionsPage, &TMainForm::ConnectOptionsPage, nullptr},
+  }};
+  return kPages;
+}
+
 void TMainForm::BuildLayout() {
   design_ = DesignScale::Of(*this);
   setFont(DesignFont("MS Sans Serif", 13));
@@ -188,30 +206,14 @@ void TMainForm::BuildLayout() {
   PageControl1 = new TPageControl(this);
   PageControl1->setObjectName("PageControl1");
   PageControl1->TabStrip()->setAccessibleName(QString::fromUtf8("Страницы"));
-  TabSheet1 = new TTabSheet("TabSheet1", QString::fromUtf8("Гр.м.с <->рад"), PageControl1);
-  TabSheet2 = new TTabSheet("TabSheet2", QString::fromUtf8("Длина"), PageControl1);
-  TabSheet9 = new TTabSheet("TabSheet9", QString::fromUtf8("Площадь"), PageControl1);
-  TabSheet3 = new TTabSheet("TabSheet3", QString::fromUtf8("Масса"), PageControl1);
-  TabSheet4 = new TTabSheet("TabSheet4", QString::fromUtf8("Скорость"), PageControl1);
-  TabSheet5 = new TTabSheet("TabSheet5", QString::fromUtf8("Пропорция"), PageControl1);
-  TabSheet7 = new TTabSheet("TabSheet7", QString::fromUtf8("День"), PageControl1);
-  TabSheet8 = new TTabSheet("TabSheet8", QString::fromUtf8("XVIII"), PageControl1);
-  TabSheet6 = new TTabSheet("TabSheet6", QString::fromUtf8("Опции"), PageControl1);
-  // Two captions are cryptic when spoken: their pages, and so their tabs, are named in words.
-  TabSheet1->setAccessibleName(QString::fromUtf8("Углы: градусы, минуты, секунды и радианы"));
-  TabSheet8->setAccessibleName(QString::fromUtf8("Римские цифры"));
+  // Each page makes its sheet and its controls (page_<name>.cpp), in the strip's order, and
+  // says where its controls join the Tab chain.
+  TabSegment pagesChain;
+  for (const PageParts& parts : Pages()) {
+    const TabSegment segment = (this->*parts.build)();
+    pagesChain.insert(pagesChain.end(), segment.begin(), segment.end());
+  }
   PageControl1->SetActivePage(TabSheet1);
-
-  // Each page builds its own controls (page_<name>.cpp), with what serves only that page.
-  BuildAnglesPage();
-  BuildLengthPage();
-  BuildAreaPage();
-  BuildMassPage();
-  BuildSpeedPage();
-  BuildProportionPage();
-  BuildDayPage();
-  BuildRomanPage();
-  BuildOptionsPage();
   BuildOutsideControls();
 
   // The hidden menu: no menu bar, only its items' shortcuts (Esc, built with the exit button,
@@ -221,7 +223,7 @@ void TMainForm::BuildLayout() {
 
   FillUnitLists();
   FitControlsToStyle();
-  SetTabOrder();
+  SetTabOrder(pagesChain);
   // The first control of the Tab sequence has the focus when the window first shows.
   BitBtn1->setFocus();
 }
@@ -241,65 +243,17 @@ void TMainForm::BuildOutsideControls() {
 // Change() only for what the user does; input fields follow every change of their text.
 // Connected once everything is built and the unit lists are filled.
 void TMainForm::ConnectHandlers() {
-  ConnectLengthPage();
-  ConnectAreaPage();
-  ConnectMassPage();
-  ConnectSpeedPage();
-  ConnectAnglesPage();
-  ConnectProportionPage();
-  ConnectRomanPage();
+  for (const PageParts& parts : Pages()) (this->*parts.connect)();
   ConnectRoundingControls();
-  ConnectDayPage();
-  ConnectOptionsPage();
   ConnectExitControls();
 }
 
-void TMainForm::SetTabOrder() {
+void TMainForm::SetTabOrder(const TabSegment& pages) {
   // Window level: BitBtn1, Okrugl_do, the page control (its tabs, then the showing page's
   // controls in their own order), BitBtn2. Hidden pages drop out of the chain by themselves.
-  const std::initializer_list<QWidget*> chain = {BitBtn1,
-                                                 Okrugl_do,
-                                                 PageControl1->TabStrip(),
-                                                 Edit_d,
-                                                 Edit_m,
-                                                 Edit_s,
-                                                 Edit_rad_res,
-                                                 Edit_rad,
-                                                 Edit_dms_res,
-                                                 Length_is,
-                                                 Length_Box1,
-                                                 Length_res,
-                                                 Length_Box2,
-                                                 Square_is,
-                                                 Square_res,
-                                                 SquareBox1,
-                                                 SquareBox2,
-                                                 Mass_is,
-                                                 MassBox_1,
-                                                 Mass_res,
-                                                 MassBox_2,
-                                                 Speed_is,
-                                                 SpeedBox1_1,
-                                                 SpeedBox1_2,
-                                                 Speed_res,
-                                                 SpeedBox2_1,
-                                                 SpeedBox2_2,
-                                                 P3,
-                                                 P1,
-                                                 P2,
-                                                 P_res,
-                                                 Edit_date,
-                                                 Edit_week,
-                                                 EditTr_time,
-                                                 Timer,
-                                                 Button2,
-                                                 Edit_arab,
-                                                 Edit_rim,
-                                                 Edit_rim_is,
-                                                 Edit_arab_res,
-                                                 ComboBoxWstate,
-                                                 Check_top,
-                                                 BitBtn2};
+  TabSegment chain = {BitBtn1, Okrugl_do, PageControl1->TabStrip()};
+  chain.insert(chain.end(), pages.begin(), pages.end());
+  chain.push_back(BitBtn2);
   QWidget* previous = nullptr;
   for (QWidget* w : chain) {
     if (previous) QWidget::setTabOrder(previous, w);

@@ -8,6 +8,7 @@
 
 #include "ui/accessible_widgets.h"
 #include "ui/announcer.h"
+#include "ui/application.h"
 #include "ui/guard.h"
 #include "ui/pagecontrol.h"
 #include "ui/readabletext.h"
@@ -26,8 +27,8 @@ char DecimalSeparatorOf(const QLocale& locale) {
 }
 
 TMainForm::TMainForm(QWidget* owner) : QWidget(owner) {
-  // Recomputes reach the window through MainForm, already inside FormCreate.
   MainForm = this;
+  if (Application) Application->SetBoxOwner(this);
   InstallWidgetAccessibility();
   setObjectName("MainForm");
   setWindowTitle(QString::fromUtf8("Перевод величин"));

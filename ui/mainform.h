@@ -8,14 +8,7 @@
 //
 //   MainForm->Length_is->setText("5");   // km in m: Length_res->text() == "5000"
 //
-// The sources are split by page: each page_<name>.cpp (angles, length, area, mass, speed,
-// proportion, day, roman, options) builds its page, connects its controls to their handlers
-// and holds the handlers. unitlists.cpp holds what the four conversion pages share (their
-// lists and unit lookups), rounding.cpp the rounding controls beside the pages, mainform.cpp
-// the window's life and the exit button; layout.cpp holds the shared helpers that build a
-// control and the order in which everything is built and connected; formsettings.cpp loads
-// and saves the settings, docking.cpp and windowcolor.cpp keep Align, FormStyle, the bounds
-// and the colour.
+// Which source file holds what is in docs/ARCHITECTURE.md; each declaration below names its file.
 
 #include <QAction>
 #include <QCheckBox>
@@ -27,13 +20,19 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/colour.h"
+#include "core/conversion.h"
 #include "core/daytext.h"
 #include "settings/form_style.h"
+#include "settings/window_settings.h"
 #include "ui/colordialog.h"
 #include "ui/combobox.h"
 #include "ui/design.h"
@@ -63,44 +62,16 @@ class TMainForm : public QWidget {
   explicit TMainForm(QWidget* owner = nullptr);
   ~TMainForm() override;
 
-  // The controls, in their layout's order.
+  // The controls, grouped by page, each page's sheet first.
+  // Beside the pages: exit, rounding (rounding.cpp, mainform.cpp), the strip, the hidden menu.
   TBitBtn* BitBtn1 = nullptr;
   TSpinEdit* Okrugl_do = nullptr;
-  TPageControl* PageControl1 = nullptr;
-  TTabSheet* TabSheet1 = nullptr;
-  TTabSheet* TabSheet2 = nullptr;
-  TTabSheet* TabSheet3 = nullptr;
-  TTabSheet* TabSheet4 = nullptr;
-  TTabSheet* TabSheet5 = nullptr;
-  TTabSheet* TabSheet6 = nullptr;
-  TEdit* Length_is = nullptr;
-  TComboBox* Length_Box1 = nullptr;
-  TComboBox* Length_Box2 = nullptr;
-  TEdit* Length_res = nullptr;
-  TEdit* Mass_is = nullptr;
-  TComboBox* MassBox_1 = nullptr;
-  TEdit* Mass_res = nullptr;
-  TComboBox* MassBox_2 = nullptr;
-  TEdit* Speed_is = nullptr;
-  TComboBox* SpeedBox1_1 = nullptr;
-  TLabel* Lab3 = nullptr;
-  TComboBox* SpeedBox1_2 = nullptr;
-  TEdit* Speed_res = nullptr;
-  TComboBox* SpeedBox2_1 = nullptr;
-  TLabel* Lab4 = nullptr;
-  TComboBox* SpeedBox2_2 = nullptr;
-  TEdit* P3 = nullptr;
-  TLabel* Lab1 = nullptr;
-  TEdit* P1 = nullptr;
-  TEdit* P2 = nullptr;
-  TLabel* Lab2 = nullptr;
-  TEdit* P_res = nullptr;
   TBitBtn* BitBtn2 = nullptr;
+  TPageControl* PageControl1 = nullptr;
   QObject* MainMenu1 = nullptr;
   TMenuItem* N21 = nullptr;
-  TComboBox* ComboBoxWstate = nullptr;
-  TCheckBox* Check_top = nullptr;
-  TLabel* LabelTr_1 = nullptr;
+  // Angles (page_angles.cpp).
+  TTabSheet* TabSheet1 = nullptr;
   TEdit* Edit_d = nullptr;
   TLabel* Label1 = nullptr;
   TEdit* Edit_m = nullptr;
@@ -111,15 +82,53 @@ class TMainForm : public QWidget {
   TEdit* Edit_rad = nullptr;
   TLabel* Label5 = nullptr;
   TEdit* Edit_dms_res = nullptr;
-  TSpeedButton* SpeedButtonColor = nullptr;
-  TSpeedButton* SpeedButtonHelp = nullptr;
-  TColorDialog* ColorDialogTr = nullptr;
+  // Length (page_length.cpp).
+  TTabSheet* TabSheet2 = nullptr;
+  TEdit* Length_is = nullptr;
+  TComboBox* Length_Box1 = nullptr;
+  TEdit* Length_res = nullptr;
+  TComboBox* Length_Box2 = nullptr;
+  // Area (page_area.cpp).
+  TTabSheet* TabSheet9 = nullptr;
+  TEdit* Square_is = nullptr;
+  TEdit* Square_res = nullptr;
+  TComboBox* SquareBox1 = nullptr;
+  TComboBox* SquareBox2 = nullptr;
+  // Mass (page_mass.cpp).
+  TTabSheet* TabSheet3 = nullptr;
+  TEdit* Mass_is = nullptr;
+  TComboBox* MassBox_1 = nullptr;
+  TEdit* Mass_res = nullptr;
+  TComboBox* MassBox_2 = nullptr;
+  // Speed (page_speed.cpp).
+  TTabSheet* TabSheet4 = nullptr;
+  TEdit* Speed_is = nullptr;
+  TComboBox* SpeedBox1_1 = nullptr;
+  TLabel* Lab3 = nullptr;
+  TComboBox* SpeedBox1_2 = nullptr;
+  TEdit* Speed_res = nullptr;
+  TComboBox* SpeedBox2_1 = nullptr;
+  TLabel* Lab4 = nullptr;
+  TComboBox* SpeedBox2_2 = nullptr;
+  // Proportion (page_proportion.cpp).
+  TTabSheet* TabSheet5 = nullptr;
+  TEdit* P3 = nullptr;
+  TLabel* Lab1 = nullptr;
+  TEdit* P1 = nullptr;
+  TEdit* P2 = nullptr;
+  TLabel* Lab2 = nullptr;
+  TEdit* P_res = nullptr;
+  // Day (page_day.cpp).
   TTabSheet* TabSheet7 = nullptr;
-  TEdit* EditTr_time = nullptr;
   TLabel* LabelTr1 = nullptr;
-  TTimer* Timer1 = nullptr;
   TEdit* Edit_date = nullptr;
   TEdit* Edit_week = nullptr;
+  TEdit* EditTr_time = nullptr;
+  TTimer* Timer1 = nullptr;
+  TEdit* Timer = nullptr;
+  TButton* Button2 = nullptr;
+  TMenuItem* timerstart1 = nullptr;
+  // Roman numerals (page_roman.cpp).
   TTabSheet* TabSheet8 = nullptr;
   TEdit* Edit_arab = nullptr;
   TEdit* Edit_rim = nullptr;
@@ -129,15 +138,16 @@ class TMainForm : public QWidget {
   TEdit* Edit_arab_res = nullptr;
   TLabel* Label7 = nullptr;
   TLabel* Label8 = nullptr;
-  TTabSheet* TabSheet9 = nullptr;
-  TEdit* Square_is = nullptr;
-  TEdit* Square_res = nullptr;
-  TComboBox* SquareBox1 = nullptr;
-  TComboBox* SquareBox2 = nullptr;
-  TEdit* Timer = nullptr;
-  TButton* Button2 = nullptr;
-  TMenuItem* timerstart1 = nullptr;
-  // Beyond the layout: F1, a hidden item like the two above, opens the help from any page.
+  // Options (page_options.cpp).
+  TTabSheet* TabSheet6 = nullptr;
+  TComboBox* ComboBoxWstate = nullptr;
+  TCheckBox* Check_top = nullptr;
+  TLabel* LabelTr_1 = nullptr;
+  TSpeedButton* SpeedButtonColor = nullptr;
+  TSpeedButton* SpeedButtonHelp = nullptr;
+  TColorDialog* ColorDialogTr = nullptr;
+  // Beyond the layout: F1, a hidden item like N21 and timerstart1, opens the help from any
+  // page.
   TMenuItem* HelpKey = nullptr;
   // And F3 the colour dialog.
   TMenuItem* ColorKey = nullptr;
@@ -178,6 +188,7 @@ class TMainForm : public QWidget {
   void Edit_radChange(QObject* Sender);
   void RecalcDmsToRad();
   void RecalcRadToDms();
+  void RecalcAngles();  // both directions
   // Proportion (page_proportion.cpp).
   void P1Change(QObject* Sender);
   void P2Change(QObject* Sender);
@@ -206,12 +217,13 @@ class TMainForm : public QWidget {
   void BitBtn1Click(QObject* Sender);
   void N21Click(QObject* Sender);
 
-  // The unit lookups of the four conversion pages (unitlists.cpp): the factor of the list's
-  // selection, or the unit box and then 0. ListKind: 1 length lists, 2 speed distance lists,
-  // 3 area lists.
-  double LinearFactor(int BoxSide, int ListKind);
+  // The unit lookups of the four conversion pages (unitlists.cpp): the factor of the selection
+  // of the BoxSide (1 value, 2 result) list of that kind, or the unit box and then 0.
+  double LinearFactor(int BoxSide, ListKind Kind);
   double MassFactor(int BoxSide);
   double TimeFactor(int BoxSide);
+  // The control of a unit list, found by its name when the lists are filled.
+  TComboBox* UnitListBox(UnitList list) const;
   // "Выберите единицу  измерения из списка", caption "Ошибка", error icon.
   void ReportNoUnit();
 
@@ -275,7 +287,17 @@ class TMainForm : public QWidget {
   void BuildLayout();
   void BuildOutsideControls();
   void ConnectHandlers();
-  void SetTabOrder();
+  // A page's controls in their Tab order.
+  using TabSegment = std::vector<QWidget*>;
+  // One page of the strip: what makes its sheet and controls, what connects them, and what
+  // recomputes it when the rounding changes (null: nothing on it is rounded).
+  struct PageParts {
+    TabSegment (TMainForm::*build)();
+    void (TMainForm::*connect)();
+    void (TMainForm::*recalc)();
+  };
+  static std::span<const PageParts> Pages();
+  void SetTabOrder(const TabSegment& pages);
   int Scaled(int designPixels) const { return design_.Scaled(designPixels); }
   void Place(QWidget* widget, int left, int top, int width, int height) const;
   QFont DesignFont(const char* face, int pixels, bool bold = false, bool italic = false) const {
@@ -295,30 +317,75 @@ class TMainForm : public QWidget {
   TButton* MakeButton(QWidget* parent, const char* name, const char* text, int left, int top,
                       int width, int height, const char* accessibleName);
   // Each page's own file, and rounding.cpp, mainform.cpp for the controls beside the pages
-  void BuildAnglesPage();
+  TabSegment BuildAnglesPage();
   void ConnectAnglesPage();
-  void BuildLengthPage();
+  TabSegment BuildLengthPage();
   void ConnectLengthPage();
-  void BuildAreaPage();
+  TabSegment BuildAreaPage();
   void ConnectAreaPage();
-  void BuildMassPage();
+  TabSegment BuildMassPage();
   void ConnectMassPage();
-  void BuildSpeedPage();
+  TabSegment BuildSpeedPage();
   void ConnectSpeedPage();
-  void BuildProportionPage();
+  TabSegment BuildProportionPage();
   void ConnectProportionPage();
-  void BuildDayPage();
+  TabSegment BuildDayPage();
   void ConnectDayPage();
-  void BuildRomanPage();
+  TabSegment BuildRomanPage();
   void ConnectRomanPage();
-  void BuildOptionsPage();
+  TabSegment BuildOptionsPage();
   void ConnectOptionsPage();
   void BuildRoundingControls();
   void ConnectRoundingControls();
   void BuildExitControls();
   void ConnectExitControls();
-  // unitlists.cpp: the lists' items, and a conversion page's result in RoundFormat (an empty
-  // field for an empty input)
+  // unitlists.cpp: what the conversion pages share. A page's texts for a listener: quantity
+  // "Длина", kind "" (or " расстояния" for the speed page), of "длины".
+  struct UnitListText {
+    const char* quantity;
+    const char* kind;
+    const char* of;
+  };
+  struct ConversionNames {
+    const char* field;
+    const char* from;
+    const char* result;
+    const char* to;
+    const char* quantity;
+    const char* kind;
+    const char* of;
+  };
+  struct ConversionPlaces {
+    int fieldLeft = 15;
+    int fieldWidth = 256;
+    int listLeft = 285;
+    int listWidth = 286;
+    int resultListTop = 38;
+  };
+  // The members the page's controls are made into.
+  struct ConversionControls {
+    TEdit*& field;
+    TComboBox*& from;
+    TEdit*& result;
+    TComboBox*& to;
+  };
+  using TextConversion = std::optional<double> (*)(std::string_view, char, const FactorSource&,
+                                                   const FactorSource&);
+  // The value's field and unit list in the upper row, the result's in the lower.
+  void BuildConversionPage(QWidget* page, const ConversionNames& names,
+                           const ConversionPlaces& places, const QFont& listFont,
+                           const ConversionControls& made);
+  TComboBox* MakeUnitList(QWidget* page, const char* name, int left, int top, int width,
+                          const QFont& font, const UnitListText& text, bool result);
+  using Handler = void (TMainForm::*)(QObject*);
+  void ConnectConversionPage(TEdit* field, TComboBox* from, TComboBox* to, Handler onField,
+                             Handler onFrom, Handler onTo);
+  // The field's text converted with the two lookups, written into result.
+  void RecalcConversion(const TEdit* field, TEdit* result, TextConversion convert,
+                        const FactorSource& first, const FactorSource& second);
+  double UnitFactor(int BoxSide, UnitTable items);
+  // The lists' items and first selections; a conversion page's result in RoundFormat (an
+  // empty field for an empty input)
   void FillUnitLists();
   void WriteResult(TEdit* field, const std::optional<double>& result);
   // docking.cpp
@@ -370,6 +437,7 @@ class TMainForm : public QWidget {
   QRect bounds_;  // the frame's place while the window is hidden
   FramePlacement placement_;
   TColor color_ = clBtnFace;
+  std::array<TComboBox*, kUnitListTable.size()> unitLists_{};
   QObject* schemeWatcher_ = nullptr;  // repaints a system colour when the desktop's scheme changes
 };
 

@@ -2,8 +2,7 @@
 
 #include <QMessageBox>
 #include <QString>
-
-#include "ui/mainform.h"
+#include <QWidget>
 
 namespace tarvola {
 
@@ -41,11 +40,11 @@ QString ShownText(const QString& text) {
 
 }  // namespace
 
-void QtMessageBoxes::Show(const BoxRequest& box) {
-  // Parented to the main window (when there is one yet) so that a stay-on-top window keeps
-  // its boxes above itself; exec() runs a nested event loop, so timers go on firing.
+void QtMessageBoxes::Show(const BoxRequest& box, QWidget* owner) {
+  // Parented to its owner so that a stay-on-top window keeps its boxes above itself; exec()
+  // runs a nested event loop, so timers go on firing.
   QMessageBox dialog(QtIcon(box.icon), QString::fromStdString(box.caption),
-                     ShownText(QString::fromStdString(box.text)), QMessageBox::Ok, MainForm);
+                     ShownText(QString::fromStdString(box.text)), QMessageBox::Ok, owner);
   // A box often quotes what the user typed: "<b>1</b>" or "&lt;" must read as typed.
   dialog.setTextFormat(Qt::PlainText);
   dialog.exec();

@@ -2,16 +2,18 @@
 // The one seam every modal box of the program goes through.
 //
 // The application's seams (ui/seams.h) hold one MessageBoxes object. The running program uses
-// QtMessageBoxes: a modal QMessageBox parented to the main window, so that a window that stays
-// on top never hides its own boxes, and whose nested event loop keeps the clock ticking. Every
-// box shows its text as plain text, never as markup: the text often quotes the user's input. A
-// text of more than 2000 characters (a pasted megabyte) shows its first and last thousand
-// around " … ", so the box fits on the screen and opens at once. Tests install a recorder
-// instead, which returns at once and keeps the sequence:
+// QtMessageBoxes: a modal QMessageBox parented to its owner (the application's main window, see
+// TApplication::SetBoxOwner), so that a window that stays on top never hides its own boxes, and
+// whose nested event loop keeps the clock ticking. Every box shows its text as plain text, never as
+// markup: the text often quotes the user's input. A text of more than 2000 characters (a pasted
+// megabyte) shows its first and last thousand around " … ", so the box fits on the screen and opens
+// at once. Tests install a recorder instead, which returns at once and keeps the sequence:
 //   Application->ShowMessage("Значение минут должно быть в пределах 0-59\n");
 //   // recorder.Boxes() == {{BoxKind::Message, "Значение минут ...\n", "Tarvola", BoxIcon::None}}
 
 #include <string>
+
+class QWidget;
 
 namespace tarvola {
 
@@ -34,14 +36,15 @@ struct BoxRequest {
 class MessageBoxes {
  public:
   virtual ~MessageBoxes() = default;
-  // Shows the box and returns when the user has closed it (OK is the only button).
-  virtual void Show(const BoxRequest& box) = 0;
+  // Shows the box over its owner (null: none) and returns when the user has closed it (OK is
+  // the only button).
+  virtual void Show(const BoxRequest& box, QWidget* owner) = 0;
 };
 
 // The real boxes.
 class QtMessageBoxes final : public MessageBoxes {
  public:
-  void Show(const BoxRequest& box) override;
+  void Show(const BoxRequest& box, QWidget* owner) override;
 };
 
 }  // namespace tarvola

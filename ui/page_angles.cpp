@@ -12,6 +12,7 @@
 #include "ui/application.h"
 #include "ui/guard.h"
 #include "ui/mainform.h"
+#include "ui/pagecontrol.h"
 
 namespace tarvola {
 
@@ -32,7 +33,10 @@ void ResetToZero(TMainForm* form, TEdit* field, void (TMainForm::*handler)(QObje
 
 }  // namespace
 
-void TMainForm::BuildAnglesPage() {
+TMainForm::TabSegment TMainForm::BuildAnglesPage() {
+  TabSheet1 = new TTabSheet("TabSheet1", QString::fromUtf8("Гр.м.с <->рад"), PageControl1);
+  // The caption is cryptic when spoken: the page, and so its tab, is named in words.
+  TabSheet1->setAccessibleName(QString::fromUtf8("Углы: градусы, минуты, секунды и радианы"));
   QWidget* page = TabSheet1;
   const QFont mark = DesignFont("MS Sans Serif", 30);
   Edit_d = MakeEdit(page, "Edit_d", 8, 2, 93, 28, 17, "Углы: градусы");
@@ -48,6 +52,7 @@ void TMainForm::BuildAnglesPage() {
                      DesignFont("MS Sans Serif", 17));
   Edit_dms_res = MakeResult(page, "Edit_dms_res", 287, 35, 289, 28, 17,
                             "Углы: результат в градусах, минутах и секундах");
+  return {Edit_d, Edit_m, Edit_s, Edit_rad_res, Edit_rad, Edit_dms_res};
 }
 
 void TMainForm::ConnectAnglesPage() {
@@ -85,6 +90,11 @@ void TMainForm::RecalcRadToDms() {
   const char separator = DecimalSeparator();
   const Dms angle = RadiansToDms(AngleFieldValue(Edit_rad->text().toStdString(), separator));
   Edit_dms_res->setText(QString::fromStdString(DmsText(angle, RoundFormat, separator)));
+}
+
+void TMainForm::RecalcAngles() {
+  RecalcDmsToRad();
+  RecalcRadToDms();
 }
 
 void TMainForm::Edit_dChange(QObject*) { RecalcDmsToRad(); }

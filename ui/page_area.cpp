@@ -10,32 +10,28 @@
 #include "ui/combobox.h"
 #include "ui/guard.h"
 #include "ui/mainform.h"
+#include "ui/pagecontrol.h"
 
 namespace tarvola {
 
-void TMainForm::BuildAreaPage() {
-  QWidget* page = TabSheet9;
-  const QFont list = DesignFont("MS Sans Serif", 13);
-  Square_is = MakeEdit(page, "Square_is", 15, 5, 256, 28, 17, "Площадь: значение");
-  SquareBox1 = MakeList(page, "SquareBox1", 285, 5, 286, 24, list, "Площадь: единица значения",
-                        "Единица площади, в которой введено значение");
-  Square_res = MakeResult(page, "Square_res", 15, 38, 256, 28, 17, "Площадь: результат");
-  SquareBox2 = MakeList(page, "SquareBox2", 285, 38, 286, 24, list, "Площадь: единица результата",
-                        "Единица площади, в которую переводится значение");
+TMainForm::TabSegment TMainForm::BuildAreaPage() {
+  TabSheet9 = new TTabSheet("TabSheet9", QString::fromUtf8("Площадь"), PageControl1);
+  BuildConversionPage(
+      TabSheet9, {"Square_is", "SquareBox1", "Square_res", "SquareBox2", "Площадь", "", "площади"},
+      {}, DesignFont("MS Sans Serif", 13), {Square_is, SquareBox1, Square_res, SquareBox2});
+  return {Square_is, Square_res, SquareBox1, SquareBox2};
 }
 
 void TMainForm::ConnectAreaPage() {
   // The field's handler serves both lists too.
-  GuardedConnect(Square_is, &QLineEdit::textChanged, this, &TMainForm::Square_isChange);
-  GuardedConnect(SquareBox1, &TComboBox::Change, this, &TMainForm::Square_isChange);
-  GuardedConnect(SquareBox2, &TComboBox::Change, this, &TMainForm::Square_isChange);
+  ConnectConversionPage(Square_is, SquareBox1, SquareBox2, &TMainForm::Square_isChange,
+                        &TMainForm::Square_isChange, &TMainForm::Square_isChange);
 }
 
 void TMainForm::RecalcArea() {
-  const auto r = ConvertArea(
-      Square_is->text().toStdString(), DecimalSeparator(), [this] { return LinearFactor(1, 3); },
-      [this] { return LinearFactor(2, 3); });
-  WriteResult(Square_res, r);
+  RecalcConversion(
+      Square_is, Square_res, ConvertArea, [this] { return LinearFactor(1, ListKind::Area); },
+      [this] { return LinearFactor(2, ListKind::Area); });
 }
 
 void TMainForm::Square_isChange(QObject*) { RecalcArea(); }

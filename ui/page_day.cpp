@@ -16,6 +16,7 @@
 #include "ui/fieldtext.h"
 #include "ui/guard.h"
 #include "ui/mainform.h"
+#include "ui/pagecontrol.h"
 #include "ui/palette.h"
 #include "ui/readabletext.h"
 #include "ui/timetext.h"
@@ -58,7 +59,8 @@ void FitClockFont(QLineEdit* clock, QFont font, const LongTimeForm& form) {
 
 }  // namespace
 
-void TMainForm::BuildDayPage() {
+TMainForm::TabSegment TMainForm::BuildDayPage() {
+  TabSheet7 = new TTabSheet("TabSheet7", QString::fromUtf8("День"), PageControl1);
   QWidget* page = TabSheet7;
   LabelTr1 = MakeLabel(page, "LabelTr1", 5, 5, 85, 24, QString::fromUtf8("Сегодня:"),
                        DesignFont("Arial", 20, false, true));
@@ -85,6 +87,7 @@ void TMainForm::BuildDayPage() {
   Timer1 = new QTimer(this);
   Timer1->setObjectName("Timer1");
   Timer1->setInterval(1000);
+  return {Edit_date, Edit_week, EditTr_time, Timer, Button2};
 }
 
 void TMainForm::ConnectDayPage() {

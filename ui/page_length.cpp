@@ -10,31 +10,27 @@
 #include "ui/combobox.h"
 #include "ui/guard.h"
 #include "ui/mainform.h"
+#include "ui/pagecontrol.h"
 
 namespace tarvola {
 
-void TMainForm::BuildLengthPage() {
-  QWidget* page = TabSheet2;
-  const QFont list = DesignFont("MS Sans Serif", 13);
-  Length_is = MakeEdit(page, "Length_is", 15, 5, 256, 28, 17, "Длина: значение");
-  Length_Box1 = MakeList(page, "Length_Box1", 285, 5, 286, 24, list, "Длина: единица значения",
-                         "Единица длины, в которой введено значение");
-  Length_res = MakeResult(page, "Length_res", 15, 38, 256, 28, 17, "Длина: результат");
-  Length_Box2 = MakeList(page, "Length_Box2", 285, 38, 286, 24, list, "Длина: единица результата",
-                         "Единица длины, в которую переводится значение");
+TMainForm::TabSegment TMainForm::BuildLengthPage() {
+  TabSheet2 = new TTabSheet("TabSheet2", QString::fromUtf8("Длина"), PageControl1);
+  BuildConversionPage(
+      TabSheet2, {"Length_is", "Length_Box1", "Length_res", "Length_Box2", "Длина", "", "длины"},
+      {}, DesignFont("MS Sans Serif", 13), {Length_is, Length_Box1, Length_res, Length_Box2});
+  return {Length_is, Length_Box1, Length_res, Length_Box2};
 }
 
 void TMainForm::ConnectLengthPage() {
-  GuardedConnect(Length_is, &QLineEdit::textChanged, this, &TMainForm::Length_isChange);
-  GuardedConnect(Length_Box1, &TComboBox::Change, this, &TMainForm::Length_Box1Change);
-  GuardedConnect(Length_Box2, &TComboBox::Change, this, &TMainForm::Length_Box2Change);
+  ConnectConversionPage(Length_is, Length_Box1, Length_Box2, &TMainForm::Length_isChange,
+                        &TMainForm::Length_Box1Change, &TMainForm::Length_Box2Change);
 }
 
 void TMainForm::RecalcLength() {
-  const auto r = ConvertLength(
-      Length_is->text().toStdString(), DecimalSeparator(), [this] { return LinearFactor(1, 1); },
-      [this] { return LinearFactor(2, 1); });
-  WriteResult(Length_res, r);
+  RecalcConversion(
+      Length_is, Length_res, ConvertLength, [this] { return LinearFactor(1, ListKind::Length); },
+      [this] { return LinearFactor(2, ListKind::Length); });
 }
 
 void TMainForm::Length_isChange(QObject*) { RecalcLength(); }

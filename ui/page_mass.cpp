@@ -10,31 +10,27 @@
 #include "ui/combobox.h"
 #include "ui/guard.h"
 #include "ui/mainform.h"
+#include "ui/pagecontrol.h"
 
 namespace tarvola {
 
-void TMainForm::BuildMassPage() {
-  QWidget* page = TabSheet3;
-  const QFont list = DesignFont("MS Sans Serif", 13);
-  Mass_is = MakeEdit(page, "Mass_is", 15, 5, 256, 28, 17, "Масса: значение");
-  MassBox_1 = MakeList(page, "MassBox_1", 285, 5, 286, 24, list, "Масса: единица значения",
-                       "Единица массы, в которой введено значение");
-  Mass_res = MakeResult(page, "Mass_res", 15, 38, 256, 28, 17, "Масса: результат");
-  MassBox_2 = MakeList(page, "MassBox_2", 285, 38, 286, 24, list, "Масса: единица результата",
-                       "Единица массы, в которую переводится значение");
+TMainForm::TabSegment TMainForm::BuildMassPage() {
+  TabSheet3 = new TTabSheet("TabSheet3", QString::fromUtf8("Масса"), PageControl1);
+  BuildConversionPage(TabSheet3,
+                      {"Mass_is", "MassBox_1", "Mass_res", "MassBox_2", "Масса", "", "массы"}, {},
+                      DesignFont("MS Sans Serif", 13), {Mass_is, MassBox_1, Mass_res, MassBox_2});
+  return {Mass_is, MassBox_1, Mass_res, MassBox_2};
 }
 
 void TMainForm::ConnectMassPage() {
-  GuardedConnect(Mass_is, &QLineEdit::textChanged, this, &TMainForm::Mass_isChange);
-  GuardedConnect(MassBox_1, &TComboBox::Change, this, &TMainForm::MassBox_1Change);
-  GuardedConnect(MassBox_2, &TComboBox::Change, this, &TMainForm::MassBox_2Change);
+  ConnectConversionPage(Mass_is, MassBox_1, MassBox_2, &TMainForm::Mass_isChange,
+                        &TMainForm::MassBox_1Change, &TMainForm::MassBox_2Change);
 }
 
 void TMainForm::RecalcMass() {
-  const auto r = ConvertMass(
-      Mass_is->text().toStdString(), DecimalSeparator(), [this] { return MassFactor(1); },
+  RecalcConversion(
+      Mass_is, Mass_res, ConvertMass, [this] { return MassFactor(1); },
       [this] { return MassFactor(2); });
-  WriteResult(Mass_res, r);
 }
 
 void TMainForm::Mass_isChange(QObject*) { RecalcMass(); }

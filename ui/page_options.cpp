@@ -11,11 +11,13 @@
 #include "ui/combobox.h"
 #include "ui/guard.h"
 #include "ui/mainform.h"
+#include "ui/pagecontrol.h"
 #include "ui/whatsnew.h"
 
 namespace tarvola {
 
-void TMainForm::BuildOptionsPage() {
+TMainForm::TabSegment TMainForm::BuildOptionsPage() {
+  TabSheet6 = new TTabSheet("TabSheet6", QString::fromUtf8("Опции"), PageControl1);
   QWidget* page = TabSheet6;
   SpeedButtonColor = new QPushButton(QString::fromUtf8("Цвет программы"), page);
   SpeedButtonColor->setObjectName("SpeedButtonColor");
@@ -50,6 +52,7 @@ void TMainForm::BuildOptionsPage() {
   // Not on the page: the dialog the colour button runs.
   ColorDialogTr = new TColorDialog(this);
   ColorDialogTr->setObjectName("ColorDialogTr");
+  return {ComboBoxWstate, Check_top};
 }
 
 void TMainForm::ConnectOptionsPage() {
@@ -90,8 +93,11 @@ void TMainForm::SpeedButtonColorClick(QObject*) {
 }
 
 void TMainForm::SpeedButtonHelpClick(QObject*) {
-  // The one dialog, made at start-up: it reopens on the page it was closed on.
-  if (Whats_new) Whats_new->exec();
+  // The window's own dialog, made with it as its owner at start-up, reopens on the page it was
+  // closed on; a window that was given none makes its own.
+  auto* help = findChild<TWhats_new*>(QString(), Qt::FindDirectChildrenOnly);
+  if (!help) help = new TWhats_new(this);
+  help->exec();
 }
 
 }  // namespace tarvola

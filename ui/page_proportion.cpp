@@ -9,10 +9,12 @@
 #include "core/proportion.h"
 #include "ui/guard.h"
 #include "ui/mainform.h"
+#include "ui/pagecontrol.h"
 
 namespace tarvola {
 
-void TMainForm::BuildProportionPage() {
+TMainForm::TabSegment TMainForm::BuildProportionPage() {
+  TabSheet5 = new TTabSheet("TabSheet5", QString::fromUtf8("Пропорция"), PageControl1);
   QWidget* page = TabSheet5;
   const QFont bold = DesignFont("MS Sans Serif", 17, true);
   P3 = MakeEdit(page, "P3", 25, 1, 236, 28, 17, "Пропорция: проценты первой строки");
@@ -21,6 +23,7 @@ void TMainForm::BuildProportionPage() {
   P2 = MakeEdit(page, "P2", 25, 33, 236, 28, 17, "Пропорция: проценты второй строки");
   Lab2 = MakeLabel(page, "Lab2", 265, 41, 43, 20, QString::fromUtf8("%  --"), bold);
   P_res = MakeResult(page, "P_res", 325, 33, 246, 28, 17, "Пропорция: результат");
+  return {P3, P1, P2, P_res};
 }
 
 void TMainForm::ConnectProportionPage() {

@@ -13,10 +13,14 @@
 #include "ui/charcase.h"
 #include "ui/guard.h"
 #include "ui/mainform.h"
+#include "ui/pagecontrol.h"
 
 namespace tarvola {
 
-void TMainForm::BuildRomanPage() {
+TMainForm::TabSegment TMainForm::BuildRomanPage() {
+  TabSheet8 = new TTabSheet("TabSheet8", QString::fromUtf8("XVIII"), PageControl1);
+  // The caption is cryptic when spoken: the page, and so its tab, is named in words.
+  TabSheet8->setAccessibleName(QString::fromUtf8("Римские цифры"));
   QWidget* page = TabSheet8;
   const QFont window = font();
   Edit_arab = MakeEdit(page, "Edit_arab", 10, 5, 86, 28, 17, "Римские: арабское число");
@@ -31,6 +35,7 @@ void TMainForm::BuildRomanPage() {
   Edit_arab_res =
       MakeResult(page, "Edit_arab_res", 450, 40, 81, 28, 17, "Римские: арабское число, результат");
   Label8 = MakeLabel(page, "Label8", 535, 50, 35, 16, QString::fromUtf8("араб."), window);
+  return {Edit_arab, Edit_rim, Edit_rim_is, Edit_arab_res};
 }
 
 void TMainForm::ConnectRomanPage() {

@@ -12,6 +12,7 @@
 #include "ui/combobox.h"
 #include "ui/guard.h"
 #include "ui/mainform.h"
+#include "ui/pagecontrol.h"
 
 namespace tarvola {
 
@@ -32,33 +33,30 @@ void ApplyKnotRule(TComboBox* distance, TComboBox* time, QLabel* slash) {
 
 }  // namespace
 
-void TMainForm::BuildSpeedPage() {
+TMainForm::TabSegment TMainForm::BuildSpeedPage() {
+  TabSheet4 = new TTabSheet("TabSheet4", QString::fromUtf8("Скорость"), PageControl1);
   QWidget* page = TabSheet4;
   const QFont window = font();
+  BuildConversionPage(
+      page,
+      {"Speed_is", "SpeedBox1_1", "Speed_res", "SpeedBox2_1", "Скорость", " расстояния",
+       "расстояния скорости"},
+      {.fieldLeft = 12, .fieldWidth = 219, .listLeft = 240, .listWidth = 223, .resultListTop = 42},
+      window, {Speed_is, SpeedBox1_1, Speed_res, SpeedBox2_1});
+  // The second pair: the time lists, each behind a slash.
   const QFont slash = DesignFont("MS Sans Serif", 30, true);
-  Speed_is = MakeEdit(page, "Speed_is", 12, 5, 219, 28, 17, "Скорость: значение");
-  SpeedBox1_1 = MakeList(page, "SpeedBox1_1", 240, 5, 223, 24, window,
-                         "Скорость: единица расстояния значения",
-                         "Единица расстояния скорости, в которой введено значение");
+  const UnitListText time{"Скорость", " времени", "времени скорости"};
   Lab3 = MakeLabel(page, "Lab3", 465, -5, 10, 36, QString::fromUtf8("/"), slash);
-  SpeedBox1_2 =
-      MakeList(page, "SpeedBox1_2", 475, 5, 96, 24, window, "Скорость: единица времени значения",
-               "Единица времени скорости, в которой введено значение");
-  Speed_res = MakeResult(page, "Speed_res", 12, 38, 219, 28, 17, "Скорость: результат");
-  SpeedBox2_1 = MakeList(page, "SpeedBox2_1", 240, 42, 223, 24, window,
-                         "Скорость: единица расстояния результата",
-                         "Единица расстояния скорости, в которую переводится значение");
+  SpeedBox1_2 = MakeUnitList(page, "SpeedBox1_2", 475, 5, 96, window, time, false);
   Lab4 = MakeLabel(page, "Lab4", 465, 30, 10, 36, QString::fromUtf8("/"), slash);
-  SpeedBox2_2 =
-      MakeList(page, "SpeedBox2_2", 475, 42, 96, 24, window, "Скорость: единица времени результата",
-               "Единица времени скорости, в которую переводится значение");
+  SpeedBox2_2 = MakeUnitList(page, "SpeedBox2_2", 475, 42, 96, window, time, true);
+  return {Speed_is, SpeedBox1_1, SpeedBox1_2, Speed_res, SpeedBox2_1, SpeedBox2_2};
 }
 
 void TMainForm::ConnectSpeedPage() {
-  GuardedConnect(Speed_is, &QLineEdit::textChanged, this, &TMainForm::Speed_isChange);
-  GuardedConnect(SpeedBox1_1, &TComboBox::Change, this, &TMainForm::SpeedBox1_1Change);
+  ConnectConversionPage(Speed_is, SpeedBox1_1, SpeedBox2_1, &TMainForm::Speed_isChange,
+                        &TMainForm::SpeedBox1_1Change, &TMainForm::SpeedBox2_1Change);
   GuardedConnect(SpeedBox1_2, &TComboBox::Change, this, &TMainForm::SpeedBox1_2Change);
-  GuardedConnect(SpeedBox2_1, &TComboBox::Change, this, &TMainForm::SpeedBox2_1Change);
   GuardedConnect(SpeedBox2_2, &TComboBox::Change, this, &TMainForm::SpeedBox2_2Change);
 }
 
@@ -68,8 +66,9 @@ void TMainForm::RecalcSpeed() {
   ApplyKnotRule(SpeedBox1_1, SpeedBox1_2, Lab3);
   ApplyKnotRule(SpeedBox2_1, SpeedBox2_2, Lab4);
   const auto r = ConvertSpeed(
-      Speed_is->text().toStdString(), DecimalSeparator(), [this] { return LinearFactor(1, 2); },
-      [this] { return TimeFactor(1); }, [this] { return LinearFactor(2, 2); },
+      Speed_is->text().toStdString(), DecimalSeparator(),
+      [this] { return LinearFactor(1, ListKind::SpeedDistance); }, [this] { return TimeFactor(1); },
+      [this] { return LinearFactor(2, ListKind::SpeedDistance); },
       [this] { return TimeFactor(2); });
   WriteResult(Speed_res, r);
 }

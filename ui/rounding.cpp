@@ -54,13 +54,9 @@ void TMainForm::ConnectRoundingControls() {
 }
 
 void TMainForm::RecalcAll() {
-  RecalcDmsToRad();
-  RecalcRadToDms();
-  RecalcLength();
-  RecalcArea();
-  RecalcMass();
-  RecalcSpeed();
-  RecalcProportion();
+  for (const PageParts& parts : Pages()) {
+    if (parts.recalc) (this->*parts.recalc)();
+  }
 }
 
 void TMainForm::BitBtn2Click(QObject*) {

@@ -1,10 +1,12 @@
-// The unit lists of the length, area, mass and speed pages: their items, the lookup of a
-// selection's factor (the unit box when nothing is selected), and the writing of a result.
-// The labels and factors themselves live in core/units.h.
+// What the length, area, mass and speed pages share: building a value-and-result pair with
+// its two unit lists, recomputing it, the lists' items (from the table of unit lists,
+// settings/window_settings.h), the lookup of a selection's factor (the unit box when nothing
+// is selected), and the writing of a result. The labels and factors live in core/units.h.
 
 #include <QLineEdit>
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -13,8 +15,10 @@
 #include "core/conversion.h"
 #include "core/numtext.h"
 #include "core/units.h"
+#include "settings/window_settings.h"
 #include "ui/application.h"
 #include "ui/combobox.h"
+#include "ui/guard.h"
 #include "ui/mainform.h"
 
 namespace tarvola {
@@ -32,52 +36,75 @@ void Fill(TComboBox* list, std::span<const std::string_view> labels, int selecti
 
 }  // namespace
 
+TComboBox* TMainForm::MakeUnitList(QWidget* page, const char* name, int left, int top, int width,
+                                   const QFont& font, const UnitListText& text, bool result) {
+  // "Длина: единица значения", "Единица длины, в которой введено значение".
+  const std::string accessible =
+      std::string(text.quantity) + ": единица" + text.kind + (result ? " результата" : " значения");
+  const std::string description =
+      std::string("Единица ") + text.of +
+      (result ? ", в которую переводится значение" : ", в которой введено значение");
+  return MakeList(page, name, left, top, width, 24, font, accessible.c_str(), description.c_str());
+}
+
+void TMainForm::BuildConversionPage(QWidget* page, const ConversionNames& names,
+                                    const ConversionPlaces& places, const QFont& listFont,
+                                    const ConversionControls& made) {
+  const std::string quantity(names.quantity);
+  made.field = MakeEdit(page, names.field, places.fieldLeft, 5, places.fieldWidth, 28, 17,
+                        (quantity + ": значение").c_str());
+  made.from = MakeUnitList(page, names.from, places.listLeft, 5, places.listWidth, listFont,
+                           {names.quantity, names.kind, names.of}, false);
+  made.result = MakeResult(page, names.result, places.fieldLeft, 38, places.fieldWidth, 28, 17,
+                           (quantity + ": результат").c_str());
+  made.to = MakeUnitList(page, names.to, places.listLeft, places.resultListTop, places.listWidth,
+                         listFont, {names.quantity, names.kind, names.of}, true);
+}
+
+void TMainForm::ConnectConversionPage(TEdit* field, TComboBox* from, TComboBox* to, Handler onField,
+                                      Handler onFrom, Handler onTo) {
+  GuardedConnect(field, &QLineEdit::textChanged, this, onField);
+  GuardedConnect(from, &TComboBox::Change, this, onFrom);
+  GuardedConnect(to, &TComboBox::Change, this, onTo);
+}
+
+void TMainForm::RecalcConversion(const TEdit* field, TEdit* result, TextConversion convert,
+                                 const FactorSource& first, const FactorSource& second) {
+  WriteResult(result, convert(field->text().toStdString(), DecimalSeparator(), first, second));
+}
+
 void TMainForm::FillUnitLists() {
-  Fill(Length_Box1, LengthLabels(), kInitialLengthIndex);
-  Fill(Length_Box2, LengthLabels(), kInitialLengthIndex);
-  Fill(SquareBox1, AreaLabels(), kInitialAreaIndex);
-  Fill(SquareBox2, AreaLabels(), kInitialAreaIndex);
-  Fill(MassBox_1, MassLabels(), kInitialMassIndex);
-  Fill(MassBox_2, MassLabels(), kInitialMassIndex);
-  Fill(SpeedBox1_1, SpeedDistanceLabels(), kInitialDistanceIndex);
-  Fill(SpeedBox2_1, SpeedDistanceLabels(), kInitialDistanceIndex);
-  Fill(SpeedBox1_2, TimeLabels(), kInitialTimeIndex);
-  Fill(SpeedBox2_2, TimeLabels(), kInitialTimeIndex);
+  for (const UnitListEntry& entry : kUnitListTable) {
+    TComboBox* list = findChild<TComboBox*>(
+        QString::fromLatin1(entry.name.data(), static_cast<qsizetype>(entry.name.size())));
+    unitLists_[static_cast<std::size_t>(entry.list)] = list;
+    Fill(list, LabelsOf(entry.items), entry.initial);
+  }
+}
+
+TComboBox* TMainForm::UnitListBox(UnitList list) const {
+  return unitLists_[static_cast<std::size_t>(list)];
 }
 
 void TMainForm::ReportNoUnit() {
   Application->MessageBox("Выберите единицу  измерения из списка", "Ошибка", BoxIcon::Error);
 }
 
-double TMainForm::LinearFactor(int BoxSide, int ListKind) {
-  TComboBox* list = nullptr;
-  switch (ListKind) {
-    case 1:
-      list = BoxSide == 1 ? Length_Box1 : Length_Box2;
-      break;
-    case 2:
-      list = BoxSide == 1 ? SpeedBox1_1 : SpeedBox2_1;
-      break;
-    case 3:
-      list = BoxSide == 1 ? SquareBox1 : SquareBox2;
-      break;
-    default:
-      break;
+double TMainForm::UnitFactor(int BoxSide, UnitTable items) {
+  int index = -1;
+  for (const UnitListEntry& entry : kUnitListTable) {
+    if (entry.items == items && entry.side == BoxSide) index = UnitListBox(entry.list)->ItemIndex();
   }
-  const int index = list ? list->ItemIndex() : -1;
-  return LinearFactorOf(index, static_cast<tarvola::ListKind>(ListKind),
-                        [this] { ReportNoUnit(); });
+  return UnitFactorOf(index, items, [this] { ReportNoUnit(); });
 }
 
-double TMainForm::MassFactor(int BoxSide) {
-  const TComboBox* list = BoxSide == 1 ? MassBox_1 : MassBox_2;
-  return MassFactorOf(list->ItemIndex(), [this] { ReportNoUnit(); });
+double TMainForm::LinearFactor(int BoxSide, ListKind Kind) {
+  return UnitFactor(BoxSide, static_cast<UnitTable>(Kind));
 }
 
-double TMainForm::TimeFactor(int BoxSide) {
-  const TComboBox* list = BoxSide == 1 ? SpeedBox1_2 : SpeedBox2_2;
-  return TimeFactorOf(list->ItemIndex(), [this] { ReportNoUnit(); });
-}
+double TMainForm::MassFactor(int BoxSide) { return UnitFactor(BoxSide, UnitTable::Mass); }
+
+double TMainForm::TimeFactor(int BoxSide) { return UnitFactor(BoxSide, UnitTable::Time); }
 
 // An error never gets here: the field then keeps the text it had.
 void TMainForm::WriteResult(TEdit* field, const std::optional<double>& result) {

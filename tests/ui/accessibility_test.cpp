@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "form_fixture.h"
+#include "form_test.h"
 #include "ui/pagecontrol_accessible.h"
 #include "ui/seams.h"
 
@@ -78,11 +79,9 @@ void RecordStripEvent(QAccessibleEvent* event) {
 
 Q_DECLARE_METATYPE(StripEvent)
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public FormTest {
   Q_OBJECT
  private:
-  std::unique_ptr<FormFixture> fixture_;
-  TMainForm& form() { return fixture_->Form(); }
   QAccessibleInterface* Strip() {
     return QAccessible::queryAccessibleInterface(form().PageControl1->TabStrip());
   }
@@ -95,7 +94,6 @@ class AccessibilityTest : public QObject {
   }
 
  private slots:
-  void init() { fixture_ = std::make_unique<FormFixture>(); }
   void cleanup() {
     // The fixture's seams go with it, the recorder among them.
     fixture_.reset();

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "form_fixture.h"
+#include "form_test.h"
 
 using namespace tarvola;
 using namespace tarvola::testing;
@@ -24,13 +25,9 @@ BoxRequest SecondsBox() {
 
 }  // namespace
 
-class AnglesTest : public QObject {
+class AnglesTest : public FormTest {
   Q_OBJECT
  private:
-  std::unique_ptr<FormFixture> fixture_;
-  TMainForm& form() { return fixture_->Form(); }
-  RecordingBoxes& boxes() { return fixture_->Boxes(); }
-
   void AddUpperRowColumns() {
     QTest::addColumn<QString>("degrees");
     QTest::addColumn<QString>("minutes");
@@ -44,9 +41,6 @@ class AnglesTest : public QObject {
   }
 
  private slots:
-  void init() { fixture_ = std::make_unique<FormFixture>(); }
-  void cleanup() { fixture_.reset(); }
-
   void DegreesToRadians_data() {
     AddUpperRowColumns();
     QTest::addColumn<int>("places");

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "form_fixture.h"
+#include "form_test.h"
 
 using namespace tarvola;
 using namespace tarvola::testing;
@@ -38,16 +39,9 @@ std::optional<double> FirstInkRow(QLabel* label) {
 
 }  // namespace
 
-class ControlsFitTest : public QObject {
+class ControlsFitTest : public FormTest {
   Q_OBJECT
- private:
-  std::unique_ptr<FormFixture> fixture_;
-  TMainForm& form() { return fixture_->Form(); }
-
  private slots:
-  void init() { fixture_ = std::make_unique<FormFixture>(); }
-  void cleanup() { fixture_.reset(); }
-
   void EveryControlIsAsTallAsItsStyleNeeds() {
     QHash<QWidget*, QPoint> designed;
     QList<QWidget*> all = ControlsOf(&form());

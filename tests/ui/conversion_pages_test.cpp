@@ -7,16 +7,38 @@
 #include <QTest>
 
 #include "form_fixture.h"
+#include "form_test.h"
 
 using namespace tarvola;
 using namespace tarvola::testing;
 
-class ConversionPagesTest : public QObject {
+namespace {
+
+// A conversion page by its controls' names.
+struct ConversionPage {
+  const char* input;
+  const char* first;
+  const char* second;
+  const char* output;
+};
+
+// Text pasted into a page's field with both lists picked, and the result it shows.
+struct TypedConversion {
+  const char* name;
+  ConversionPage page;
+  int firstIndex;
+  int secondIndex;
+  const char* text;
+  const char* result;
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(TypedConversion)
+
+class ConversionPagesTest : public FormTest {
   Q_OBJECT
  private:
-  std::unique_ptr<FormFixture> fixture_;
-  TMainForm& form() { return fixture_->Form(); }
-  RecordingBoxes& boxes() { return fixture_->Boxes(); }
   template <typename T>
   T* Find(const QString& name) {
     T* found = form().findChild<T*>(name);
@@ -25,9 +47,6 @@ class ConversionPagesTest : public QObject {
   }
 
  private slots:
-  void init() { fixture_ = std::make_unique<FormFixture>(); }
-  void cleanup() { fixture_.reset(); }
-
   void InitialSelections() {
     QCOMPARE(form().Length_Box1->currentText(), QString::fromUtf8("м."));
     QCOMPARE(form().SquareBox2->currentText(), QString::fromUtf8("кв. м."));
@@ -42,50 +61,27 @@ class ConversionPagesTest : public QObject {
   }
 
   void TypingAndPicking_data() {
-    QTest::addColumn<QString>("input");
-    QTest::addColumn<QString>("first");
-    QTest::addColumn<int>("firstIndex");
-    QTest::addColumn<QString>("second");
-    QTest::addColumn<int>("secondIndex");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("result");
-    QTest::addColumn<QString>("resultField");
-    QTest::newRow("inch in cm") << "Length_is"
-                                << "Length_Box1" << 9 << "Length_Box2" << 2 << "1"
-                                << "2,54"
-                                << "Length_res";
-    QTest::newRow("foot in arshin") << "Length_is"
-                                    << "Length_Box1" << 10 << "Length_Box2" << 15 << "1,78"
-                                    << "0,762857142857143"
-                                    << "Length_res";
-    QTest::newRow("negative metres in km") << "Length_is"
-                                           << "Length_Box1" << 3 << "Length_Box2" << 4 << "-3"
-                                           << "-0,003"
-                                           << "Length_res";
-    QTest::newRow("grain in kg") << "Mass_is"
-                                 << "MassBox_1" << 13 << "MassBox_2" << 2 << "1"
-                                 << "6,48E-5"
-                                 << "Mass_res";
-    QTest::newRow("acre in square metres") << "Square_is"
-                                           << "SquareBox1" << 19 << "SquareBox2" << 3 << "1"
-                                           << "4046,86"
-                                           << "Square_res";
+    QTest::addColumn<TypedConversion>("row");
+    const ConversionPage length{"Length_is", "Length_Box1", "Length_Box2", "Length_res"};
+    const ConversionPage mass{"Mass_is", "MassBox_1", "MassBox_2", "Mass_res"};
+    const ConversionPage area{"Square_is", "SquareBox1", "SquareBox2", "Square_res"};
+    const TypedConversion rows[] = {
+        {"inch in cm", length, 9, 2, "1", "2,54"},
+        {"foot in arshin", length, 10, 15, "1,78", "0,762857142857143"},
+        {"negative metres in km", length, 3, 4, "-3", "-0,003"},
+        {"grain in kg", mass, 13, 2, "1", "6,48E-5"},
+        {"acre in square metres", area, 19, 3, "1", "4046,86"},
+    };
+    for (const TypedConversion& row : rows) QTest::newRow(row.name) << row;
   }
   void TypingAndPicking() {
-    QFETCH(QString, input);
-    QFETCH(QString, first);
-    QFETCH(int, firstIndex);
-    QFETCH(QString, second);
-    QFETCH(int, secondIndex);
-    QFETCH(QString, text);
-    QFETCH(QString, result);
-    QFETCH(QString, resultField);
-    auto* field = Find<QLineEdit>(input);
-    auto* output = Find<QLineEdit>(resultField);
-    field->setText(text);  // pasted: "-" alone would be reported on the way
-    FormFixture::Pick(Find<TComboBox>(first), firstIndex);
-    FormFixture::Pick(Find<TComboBox>(second), secondIndex);
-    QCOMPARE(output->text(), result);
+    QFETCH(TypedConversion, row);
+    auto* field = Find<QLineEdit>(row.page.input);
+    auto* output = Find<QLineEdit>(row.page.output);
+    field->setText(row.text);  // pasted: "-" alone would be reported on the way
+    FormFixture::Pick(Find<TComboBox>(row.page.first), row.firstIndex);
+    FormFixture::Pick(Find<TComboBox>(row.page.second), row.secondIndex);
+    QCOMPARE(output->text(), QString(row.result));
     COMPARE_BOXES(boxes().Boxes());
     // Emptying the input empties the result without looking at the lists.
     field->clear();

@@ -11,6 +11,7 @@
 
 #include "core/daytext.h"
 #include "form_fixture.h"
+#include "form_test.h"
 #include "ui/timetext.h"
 
 using namespace tarvola;
@@ -20,13 +21,9 @@ namespace {
 QString U(const char* text) { return QString::fromUtf8(text); }
 }  // namespace
 
-class DayPageTest : public QObject {
+class DayPageTest : public FormTest {
   Q_OBJECT
  private:
-  std::unique_ptr<FormFixture> fixture_;
-  TMainForm& form() { return fixture_->Form(); }
-  FixedClock& clock() { return fixture_->Clock(); }
-
   // A fresh window made while the clock reads date and time.
   void CreateAt(QDate date, QTime time) {
     fixture_.reset();
@@ -40,9 +37,6 @@ class DayPageTest : public QObject {
   }
 
  private slots:
-  void init() { fixture_ = std::make_unique<FormFixture>(); }
-  void cleanup() { fixture_.reset(); }
-
   void DateLine_data() {
     QTest::addColumn<QDate>("date");
     QTest::addColumn<QString>("dateText");

@@ -17,7 +17,7 @@ namespace tarvola::testing {
 // at the window as it stands while the box would be open.
 class RecordingBoxes final : public MessageBoxes {
  public:
-  void Show(const BoxRequest& box) override {
+  void Show(const BoxRequest& box, QWidget* /*owner*/) override {
     boxes_.push_back(box);
     if (OnShow) OnShow(box);
   }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "form_fixture.h"
+#include "form_test.h"
 #include "ui/spinedit.h"
 
 using namespace tarvola;
@@ -27,19 +28,13 @@ void Paste(QLineEdit* field, const QString& text) {
 
 }  // namespace
 
-class FieldsTest : public QObject {
+class FieldsTest : public FormTest {
   Q_OBJECT
- private:
-  std::unique_ptr<FormFixture> fixture_;
-  TMainForm& form() { return fixture_->Form(); }
-  RecordingBoxes& boxes() { return fixture_->Boxes(); }
-
  private slots:
   void init() {
     fixture_ = std::make_unique<FormFixture>();
     fixture_->ShowActive();
   }
-  void cleanup() { fixture_.reset(); }
 
   // Past Qt's default of 32767 characters the text used to be cut, and the rest read as
   // another number.

@@ -8,17 +8,16 @@
 #include <memory>
 
 #include "form_fixture.h"
+#include "form_test.h"
 #include "ui/whatsnew.h"
 
 using namespace tarvola;
 using namespace tarvola::testing;
 
-class KeyboardTest : public QObject {
+class KeyboardTest : public FormTest {
   Q_OBJECT
  private:
-  std::unique_ptr<FormFixture> fixture_;
   std::unique_ptr<TWhats_new> help_;
-  TMainForm& form() { return fixture_->Form(); }
 
  private slots:
   void init() {

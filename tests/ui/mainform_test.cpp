@@ -13,22 +13,16 @@
 #include <QTest>
 
 #include "form_fixture.h"
+#include "form_test.h"
 #include "ui/pagecontrol.h"
 #include "ui/spinedit.h"
 
 using namespace tarvola;
 using namespace tarvola::testing;
 
-class MainFormTest : public QObject {
+class MainFormTest : public FormTest {
   Q_OBJECT
- private:
-  std::unique_ptr<FormFixture> fixture_;
-  TMainForm& form() { return fixture_->Form(); }
-
  private slots:
-  void init() { fixture_ = std::make_unique<FormFixture>(); }
-  void cleanup() { fixture_.reset(); }
-
   void WindowAtCreation() {
     QCOMPARE(MainForm, &form());
     QCOMPARE(form().objectName(), QString("MainForm"));

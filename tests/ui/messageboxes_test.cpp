@@ -60,7 +60,8 @@ class MessageBoxesTest : public QObject {
     QFETCH(QString, text);
     QtMessageBoxes boxes;
     const ShownBox seen = ShowAndRead([&] {
-      boxes.Show({static_cast<BoxKind>(kind), text.toStdString(), "Tarvola", BoxIcon::Error});
+      boxes.Show({static_cast<BoxKind>(kind), text.toStdString(), "Tarvola", BoxIcon::Error},
+                 nullptr);
     });
     QVERIFY(seen.shown);
     QCOMPARE(seen.format, Qt::PlainText);
@@ -74,16 +75,17 @@ class MessageBoxesTest : public QObject {
         "'" + QString((1 << 20) - 1, '1') + "x" + "' is not a valid floating point value.";
     QtMessageBoxes boxes;
     const ShownBox seen = ShowAndRead([&] {
-      boxes.Show({BoxKind::ErrorReport, text.toStdString(), "Tarvola", BoxIcon::Error});
+      boxes.Show({BoxKind::ErrorReport, text.toStdString(), "Tarvola", BoxIcon::Error}, nullptr);
     });
     QVERIFY(seen.shown);
     QCOMPARE(seen.text, text.left(1000) + QString::fromUtf8(" … ") + text.right(1000));
     // A text of exactly the limit is shown whole.
     const QString limit(2000, 'y');
-    QCOMPARE(ShowAndRead([&] {
-               boxes.Show({BoxKind::Message, limit.toStdString(), "Tarvola", BoxIcon::None});
-             }).text,
-             limit);
+    QCOMPARE(
+        ShowAndRead([&] {
+          boxes.Show({BoxKind::Message, limit.toStdString(), "Tarvola", BoxIcon::None}, nullptr);
+        }).text,
+        limit);
   }
 
   // The whole road of a typed text: the field, the number text's error, the report, the box.

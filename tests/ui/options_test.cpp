@@ -16,6 +16,7 @@
 
 #include "core/colour.h"
 #include "form_fixture.h"
+#include "form_test.h"
 #include "ui/colordialog.h"
 #include "ui/pagecontrol.h"
 #include "ui/whatsnew.h"
@@ -58,12 +59,9 @@ class ColourAnswers {
 
 }  // namespace
 
-class OptionsTest : public QObject {
+class OptionsTest : public FormTest {
   Q_OBJECT
  private:
-  std::unique_ptr<FormFixture> fixture_;
-  TMainForm& form() { return fixture_->Form(); }
-
   void ShowActive() {
     form().PageControl1->SetActivePage(form().TabSheet6);
     form().show();
@@ -73,9 +71,6 @@ class OptionsTest : public QObject {
   QRect Work() { return form().screen()->availableGeometry(); }
 
  private slots:
-  void init() { fixture_ = std::make_unique<FormFixture>(); }
-  void cleanup() { fixture_.reset(); }
-
   void DockingListHoldsTheThreePlaces() {
     TComboBox* list = form().ComboBoxWstate;
     QVERIFY(list->isEditable());

@@ -6,17 +6,14 @@
 #include <QTest>
 
 #include "form_fixture.h"
+#include "form_test.h"
 
 using namespace tarvola;
 using namespace tarvola::testing;
 
-class ProportionTest : public QObject {
+class ProportionTest : public FormTest {
   Q_OBJECT
  private:
-  std::unique_ptr<FormFixture> fixture_;
-  TMainForm& form() { return fixture_->Form(); }
-  RecordingBoxes& boxes() { return fixture_->Boxes(); }
-
   void AddTermColumns() {
     QTest::addColumn<QString>("p1");
     QTest::addColumn<QString>("p2");
@@ -31,9 +28,6 @@ class ProportionTest : public QObject {
   }
 
  private slots:
-  void init() { fixture_ = std::make_unique<FormFixture>(); }
-  void cleanup() { fixture_.reset(); }
-
   void Results_data() {
     AddTermColumns();
     QTest::addColumn<int>("places");

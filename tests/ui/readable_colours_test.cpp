@@ -18,6 +18,7 @@
 
 #include "core/contrast.h"
 #include "form_fixture.h"
+#include "form_test.h"
 #include "ui/pagecontrol.h"
 #include "ui/spinedit.h"
 #include "ui/whatsnew.h"
@@ -154,12 +155,10 @@ void VerifyReadable(QWidget* window, const QString& where) {
 
 }  // namespace
 
-class ReadableColoursTest : public QObject {
+class ReadableColoursTest : public FormTest {
   Q_OBJECT
  private:
-  std::unique_ptr<FormFixture> fixture_;
   QPalette lightScheme_;
-  TMainForm& form() { return fixture_->Form(); }
 
  private slots:
   void init() {

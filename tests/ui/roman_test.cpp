@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "form_fixture.h"
+#include "form_test.h"
 
 using namespace tarvola;
 using namespace tarvola::testing;
@@ -61,17 +62,9 @@ QStringList Texts(const QSignalSpy& spy) {
 
 }  // namespace
 
-class RomanPageTest : public QObject {
+class RomanPageTest : public FormTest {
   Q_OBJECT
- private:
-  std::unique_ptr<FormFixture> fixture_;
-  TMainForm& form() { return fixture_->Form(); }
-  RecordingBoxes& boxes() { return fixture_->Boxes(); }
-
  private slots:
-  void init() { fixture_ = std::make_unique<FormFixture>(); }
-  void cleanup() { fixture_.reset(); }
-
   // Each row is pasted over "3" (numeral III), so a row that fails shows that the old numeral
   // stays. An empty errorReport means no error report; rangeBox the box for a large number.
   void ArabicToRoman_data() {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "form_fixture.h"
+#include "form_test.h"
 
 using namespace tarvola;
 using namespace tarvola::testing;
@@ -20,13 +21,9 @@ std::string Places(int n) { return "0." + std::string(static_cast<std::size_t>(n
 
 }  // namespace
 
-class RoundingTest : public QObject {
+class RoundingTest : public FormTest {
   Q_OBJECT
  private:
-  std::unique_ptr<FormFixture> fixture_;
-  TMainForm& form() { return fixture_->Form(); }
-  RecordingBoxes& boxes() { return fixture_->Boxes(); }
-
   // The three parts of the rounding state agree, on or off.
   void VerifyState(bool on, int places) {
     QCOMPARE(form().Okrugl_do->Visible(), on);
@@ -65,9 +62,6 @@ class RoundingTest : public QObject {
   }
 
  private slots:
-  void init() { fixture_ = std::make_unique<FormFixture>(); }
-  void cleanup() { fixture_.reset(); }
-
   void OffOnOffRestoresTheFormat() {
     VerifyState(false, 0);
     form().BitBtn2->click();

@@ -17,6 +17,7 @@
 #include <QTextBlock>
 
 #include "form_fixture.h"
+#include "form_test.h"
 #include "ui/announcer.h"
 #include "ui/seams.h"
 #include "ui/whatsnew.h"
@@ -46,11 +47,9 @@ const QAccessible::TextBoundaryType kBoundaries[] = {
 
 }  // namespace
 
-class ScreenReaderTest : public QObject {
+class ScreenReaderTest : public FormTest {
   Q_OBJECT
  private:
-  std::unique_ptr<FormFixture> fixture_;
-  TMainForm& form() { return fixture_->Form(); }
   // From here on the notification's news is kept in told.
   void Listen() {
     told.clear();
@@ -58,9 +57,6 @@ class ScreenReaderTest : public QObject {
   }
 
  private slots:
-  void init() { fixture_ = std::make_unique<FormFixture>(); }
-  void cleanup() { fixture_.reset(); }
-
   // The item at, before and after an offset, as {text, start, end}.
   void TextItems_data() {
     QTest::addColumn<QString>("text");

@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include "form_fixture.h"
+#include "form_test.h"
 
 using namespace tarvola;
 using namespace tarvola::testing;
@@ -41,12 +42,9 @@ void TypeWhole(TComboBox* list, const QString& text) {
 
 }  // namespace
 
-class UnitListsTest : public QObject {
+class UnitListsTest : public FormTest {
   Q_OBJECT
  private:
-  std::unique_ptr<FormFixture> fixture_;
-  TMainForm& form() { return fixture_->Form(); }
-  RecordingBoxes& boxes() { return fixture_->Boxes(); }
   TComboBox* List(const QString& name) {
     auto* list = form().findChild<TComboBox*>(name);
     if (!list) qFatal("no list %s", qPrintable(name));
@@ -58,7 +56,6 @@ class UnitListsTest : public QObject {
     fixture_ = std::make_unique<FormFixture>();
     fixture_->ShowActive();
   }
-  void cleanup() { fixture_.reset(); }
 
   // Every editable list, with the label of one of its items typed whole and the focus moved
   // on by Tab: Qt's combo box would match the text against its items and pick one.

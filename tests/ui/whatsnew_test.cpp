@@ -15,16 +15,16 @@
 #include <functional>
 
 #include "form_fixture.h"
+#include "form_test.h"
 #include "ui/fonts.h"
 #include "ui/pagecontrol.h"
 
 using namespace tarvola;
 using namespace tarvola::testing;
 
-class WhatsNewTest : public QObject {
+class WhatsNewTest : public FormTest {
   Q_OBJECT
  private:
-  std::unique_ptr<FormFixture> fixture_;
   std::unique_ptr<TWhats_new> dialog_;
   TWhats_new& dialog() { return *dialog_; }
   // The dialog with its controls, as its first showing builds them.

@@ -99,12 +99,10 @@ wait_for() {
 
 # ---- The X server and the window manager.
 
-# An X server on a display number that no X server on this machine uses, with a screen of
-# $1 (1024x768 by default); exports DISPLAY. Servers of other sessions may sit in another
-# /tmp, so their lock files are not seen here, yet share the abstract socket namespace, and X
-# clients try the abstract socket first: a number whose abstract socket is taken would connect
-# the program to a stranger's server. The server refuses such a number (it cannot bind the
-# socket), so a number taken meanwhile only costs another try.
+# A display number that no X server on this machine uses. Servers of other sessions may sit
+# in another /tmp, so their lock files are not seen here, yet share the abstract socket
+# namespace, and X clients try the abstract socket first: a number whose abstract socket is
+# taken would connect the program to a stranger's server.
 free_display() {
   local n
   for n in $(seq 20 400 | shuf); do
@@ -116,6 +114,9 @@ free_display() {
   return 1
 }
 
+# An X server on a free display number with a screen of $1 (1024x768 by default); exports
+# DISPLAY. The server refuses a number taken meanwhile (it cannot bind the socket), so that
+# only costs another try.
 start_xvfb() {
   local screen=${1:-1024x768} n server log="$work/xvfb${#x_servers[@]}.log" ready="$work/display"
   for _ in $(seq 10); do

@@ -15,6 +15,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
+# Only the core of windows.h: the file, process and text calls, none of the rest.
+add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX)
+
 # The C++ run-time, libgcc and winpthreads linked in, so that an executable runs on its own
 # without copies of the compiler's DLLs beside it.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")

@@ -34,6 +34,7 @@ case "${1:-}" in
       desktop-file-utils appstream        # validation of the desktop entry and metainfo
       lintian                             # the package's check
       python3 python3-pyatspi at-spi2-core dbus-x11  # accessibility through the AT-SPI bus
+      g++-mingw-w64-x86-64-posix wine wine64 ninja-build  # core and settings built for Windows
     )
     ;;
   "") ;;

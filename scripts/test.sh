@@ -24,6 +24,9 @@ cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
 ctest --preset ci --label-exclude e2e
 
+# core/ and settings/ with their tests built for Windows (mingw-w64) and run under wine.
+bash scripts/windows.sh
+
 # ---- The Debian package as a user gets it: built from the install rules, checked by lintian,
 # installed with apt-get, started as an ordinary user in a real X server, closed, removed.
 bash tests/package/round_trip.sh "$(bash scripts/package.sh)"

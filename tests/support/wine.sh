@@ -1,6 +1,7 @@
 #!/bin/sh
 # Runs a program of the Windows build under wine, in a wine prefix of the build tree's own:
 #   wine.sh <prefix folder> program.exe [arguments]
+#   wine.sh <prefix folder>                         only make the prefix
 # The prefix is made on first use, once even when several tests start together (a lock), with
 # a bound on the time it may take and its chatter kept in <prefix>.boot.log. wine's debug
 # output is off, so the program's own output is all that the test shows.
@@ -25,4 +26,5 @@ if [ ! -f "$prefix.ready" ]; then
     fi
     touch "$WINEPREFIX.ready"'
 fi
+[ $# -eq 0 ] && exit 0
 exec wine "$@"

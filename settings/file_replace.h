@@ -29,6 +29,10 @@
 // nobody writes, a device) reads as empty, and so does a file larger than the limit. A
 // settings file is a few hundred bytes; anything past a few MiB was not written by this
 // program, and taking it as unreadable keeps every one of the load's reads quick.
+//
+// On Windows (settings/file_replace_windows.cpp) the same steps go through Windows' own calls;
+// the file's attributes stand in for its permission bits, and a link in its place is replaced
+// rather than followed.
 
 #include <cstddef>
 #include <functional>
@@ -39,10 +43,10 @@ namespace tarvola {
 
 inline constexpr std::size_t kMaxSettingsFileBytes = 4u << 20;
 
-// An exclusive advisory lock (flock) on a lock file beside the file, ".Tarvola.INI.lock"
-// beside "Tarvola.INI", held from construction to destruction: a save holds it for all its
-// keys, so the saves of two copies of the program never interleave. The lock file is made
-// when missing and left in place (removing it would let a third copy lock a fresh file while
+// An exclusive lock (flock; LockFileEx on Windows) on a lock file beside the file,
+// ".Tarvola.INI.lock" beside "Tarvola.INI", held from construction to destruction: a save holds it
+// for all its keys, so the saves of two copies of the program never interleave. The lock file is
+// made when missing and left in place (removing it would let a third copy lock a fresh file while
 // the second still holds the old one). Where it cannot be made (a write-protected folder, in
 // which no save can succeed anyway) or the lock is not had within kSaveLockWait (a copy that
 // is stopped mid-save), the save goes on without it rather than hang the closing window.

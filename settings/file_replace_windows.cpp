@@ -218,12 +218,18 @@ std::string LockPathFor(const std::string& path) { return HiddenBeside(path, ".l
 
 SaveLock::SaveLock(const std::string& path) {
   const std::string lockPath = LockPathFor(path);
-  Handle file(Open(lockPath, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN));
+  // A link in the lock file's place is opened as itself, and refused: the lock is never taken
+  // on a file that someone else chose.
+  Handle file(Open(lockPath, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS,
+                   FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_OPEN_REPARSE_POINT));
   if (!file.Valid()) {  // a lock needs no write: a lock file left write-protected still serves
-    file.Reset(Open(lockPath, GENERIC_READ, OPEN_EXISTING));
+    file.Reset(Open(lockPath, GENERIC_READ, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT));
     if (!file.Valid()) return;
   }
-  if (GetFileType(file.Get()) != FILE_TYPE_DISK) return;
+  BY_HANDLE_FILE_INFORMATION info;
+  if (GetFileType(file.Get()) != FILE_TYPE_DISK || !GetFileInformationByHandle(file.Get(), &info) ||
+      (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
+    return;
   // Polled rather than blocking, so that a copy stopped while it holds the lock delays this
   // save by kSaveLockWaitMs at most.
   for (int waited = 0;; waited += 2) {

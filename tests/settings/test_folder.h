@@ -34,7 +34,8 @@ class TestFolder {
       std::error_code error;
       if (std::filesystem::create_directory(candidate, error)) {
         std::filesystem::permissions(candidate, std::filesystem::perms::owner_all, error);
-        path_ = candidate.generic_string();
+        const std::u8string name = candidate.generic_u8string();
+        path_.assign(name.begin(), name.end());
         return;
       }
     }
@@ -44,7 +45,7 @@ class TestFolder {
   TestFolder& operator=(const TestFolder&) = delete;
   ~TestFolder() {
     std::error_code ignored;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+    std::filesystem::permissions(FsPath(path_), std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add, ignored);
     std::filesystem::remove_all(FsPath(path_), ignored);
   }

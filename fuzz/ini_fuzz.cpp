@@ -28,16 +28,23 @@ void Check(bool ok) {
   if (!ok) std::abort();
 }
 
+// The file's lines with their line ends: an LF with the CRs before it, or a CR alone.
 std::vector<std::string_view> Lines(std::string_view text) {
   std::vector<std::string_view> lines;
   while (!text.empty()) {
-    std::size_t lf = text.find('\n');
-    std::size_t n = lf == std::string_view::npos ? text.size() : lf + 1;
+    const std::size_t stop = text.find_first_of("\r\n");
+    std::size_t n = text.size();
+    if (stop != std::string_view::npos) {
+      const std::size_t afterCrs = text.find_first_not_of('\r', stop);
+      n = afterCrs != std::string_view::npos && text[afterCrs] == '\n' ? afterCrs + 1 : stop + 1;
+    }
     lines.push_back(text.substr(0, n));
     text.remove_prefix(n);
   }
   return lines;
 }
+
+bool Ended(std::string_view line) { return line.ends_with('\n') || line.ends_with('\r'); }
 
 // A line this program wrote for the key: "[Form]" or "<the key in any case>=<value>", CR LF.
 bool IsWrittenLine(std::string_view line, std::string_view key, std::string_view value) {
@@ -101,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(removed <= 1);
   std::size_t next = head;
   bool endAdded = false;
-  if (removed == 1 && added >= 1 && !before[head].ends_with('\n') &&
+  if (removed == 1 && added >= 1 && !Ended(before[head]) &&
       after[head] == std::string(before[head]) + "\r\n") {
     ++next;  // the last line got its line end (and may have been the key's own line)
     --added;

@@ -1,246 +1,281 @@
 #include "settings/file_replace.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <cerrno>
 #include <chrono>
-#include <climits>
-#include <cstdlib>
-#include <optional>
+#include <cstdint>
+#include <filesystem>
 #include <thread>
 #include <utility>
+
+#include "settings/file_system.h"
+#include "settings/settings_path.h"
 
 namespace tarvola {
 namespace {
 
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int Get() const { return fd_; }
-  bool Close() {
-    int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
+using files::Failure;
+using files::File;
 
- private:
-  int fd_;
-};
-
-int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
-  int fd;
-  do {
-    fd = ::open(path, flags | O_CLOEXEC | O_NOCTTY, mode);
-  } while (fd < 0 && errno == EINTR);
-  return fd;
-}
-
-// Reads at most kMaxSettingsFileBytes; nothing when the file turns out larger or a read fails.
-std::optional<std::string> ReadAll(int fd) {
-  std::string text;
-  char buffer[16384];
-  for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return std::nullopt;
-    if (n == 0) return text;
-    if (text.size() + static_cast<std::size_t>(n) > kMaxSettingsFileBytes) return std::nullopt;
-    text.append(buffer, static_cast<std::size_t>(n));
-  }
-}
-
-bool WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    ssize_t n = ::write(fd, text.data(), text.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    text.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-bool IsUsableFile(int fd, struct stat& info) {
-  return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-         static_cast<unsigned long long>(info.st_size) <= kMaxSettingsFileBytes;
-}
-
-// The file a write replaces: the target of a symbolic link, else the path itself. A link
-// whose target is missing is followed too, link by link, so that the write creates the file
-// the link names instead of replacing the link with a file of its own.
-std::string ReplacedPath(const std::string& path) {
-  std::string current = path;
-  for (int hops = 0; hops < 40; ++hops) {  // the system's own bound on a chain of links
-    struct stat info;
-    if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
-    if (char* resolved = ::realpath(current.c_str(), nullptr)) {
-      std::string target(resolved);
-      std::free(resolved);
-      return target;
-    }
-    std::string target(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : PATH_MAX), '\0');
-    const ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
-    if (n <= 0) return current;
-    target.resize(static_cast<std::size_t>(n));
-    if (target.front() != '/') {
-      const std::size_t slash = current.rfind('/');
-      if (slash != std::string::npos) {
-        std::string joined = current.substr(0, slash + 1);
-        joined += target;
-        target = std::move(joined);
-      }
-    }
-    current = target;
-  }
-  return current;
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
 }
 
 // "/a/b/Tarvola.INI" -> "/a/b/.Tarvola.INI" + suffix: the program's own files beside the
 // settings file, hidden in a listing.
 std::string HiddenBeside(const std::string& path, const std::string& suffix) {
-  std::size_t slash = path.rfind('/');
-  std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  folder += '.';
-  folder += name;
-  folder += suffix;
-  return folder;
+  const std::size_t slash = path.rfind('/');
+  std::string hidden = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  hidden += '.';
+  hidden += slash == std::string::npos ? path : path.substr(slash + 1);
+  hidden += suffix;
+  return hidden;
 }
 
-std::string TemporaryPathBeside(const std::string& target) {
-  static std::atomic<unsigned> counter{0};
-  std::string suffix = ".";  // appended piece by piece, as in TemporaryFileOwner
-  suffix += std::to_string(::getpid());
-  suffix += '-';
-  suffix += std::to_string(counter.fetch_add(1));
-  suffix += ".tmp";
-  return HiddenBeside(target, suffix);
+bool IsTemporaryToken(std::string_view token) {
+  return !token.empty() && token.size() <= 40 &&
+         token.find_first_not_of(
+             "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz-") ==
+             std::string_view::npos;
 }
 
-// A write past the process's file-size limit (prlimit --fsize, ulimit -f) raises SIGXFSZ,
-// whose default action ends the program without a word. Ignored, the write fails with EFBIG
-// like any other failed write and is reported as one. A handler someone installed is kept.
-void IgnoreFileSizeSignal() {
-  struct sigaction current {};
-  if (::sigaction(SIGXFSZ, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) return;
-  struct sigaction ignore {};
-  ignore.sa_handler = SIG_IGN;
-  sigemptyset(&ignore.sa_mask);
-  ::sigaction(SIGXFSZ, &ignore, nullptr);
-}
-
-// The process id in a temporary file's name ".<name>.<pid>-<n>.tmp", or 0 when the entry is
-// not one of the program's temporary files for that name.
-pid_t TemporaryFileOwner(std::string_view entry, std::string_view name) {
-  // Strings here are built by appending: g++ 12 at -O3 takes "." + a string for an
-  // overlapping copy (a false -Wrestrict, an error in the CI builds).
+// ".<name>.<token>.tmp": a temporary file of this program for the file name.
+bool IsTemporaryFileOf(std::string_view entry, std::string_view name) {
+  // Built by appending: g++ 12 at -O3 takes "." + a string for an overlapping copy (a false
+  // -Wrestrict, an error in the CI builds).
   std::string prefix = ".";
   prefix.append(name);
   prefix += '.';
-  if (!entry.starts_with(prefix) || !entry.ends_with(".tmp")) return 0;
-  std::string_view middle = entry.substr(prefix.size(), entry.size() - prefix.size() - 4);
-  const std::size_t dash = middle.find('-');
-  if (dash == std::string_view::npos || dash == 0 || dash + 1 == middle.size()) return 0;
-  auto digits = [](std::string_view text) {
-    return text.size() <= 18 && text.find_first_not_of("0123456789") == std::string_view::npos;
-  };
-  if (!digits(middle.substr(0, dash)) || !digits(middle.substr(dash + 1))) return 0;
-  const long long pid = std::stoll(std::string(middle.substr(0, dash)));
-  return pid > 0 && pid <= INT_MAX ? static_cast<pid_t>(pid) : 0;
+  if (entry.size() <= prefix.size() + 4 || !entry.starts_with(prefix) || !entry.ends_with(".tmp"))
+    return false;
+  return IsTemporaryToken(entry.substr(prefix.size(), entry.size() - prefix.size() - 4));
+}
+
+bool SameFile(const files::FileInfo& a, const files::FileInfo& b) {
+  return a.device == b.device && a.identity == b.identity;
+}
+
+// The name still names the open file (nobody removed or replaced it after it was opened).
+bool StillNamed(const File& file, const std::string& path) {
+  const auto open = files::InfoOf(file);
+  const auto named = files::InfoOfName(path);
+  return open && named && SameFile(*open, *named);
+}
+
+struct Temporary {
+  std::string path;
+  File file;
+};
+
+// A new temporary file beside target, created exclusively under a fresh name and locked, so
+// that no cleaning removes it while it is written.
+std::optional<Temporary> CreateTemporaryBeside(const std::string& target, unsigned mode) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string suffix = ".";
+    suffix += files::UnguessableToken();
+    suffix += ".tmp";
+    Temporary temporary{HiddenBeside(target, suffix), File()};
+    Failure failure = Failure::None;
+    temporary.file = files::CreateExclusive(temporary.path, mode, &failure);
+    if (!temporary.file.Valid()) {
+      if (failure == Failure::Taken) continue;
+      return std::nullopt;
+    }
+    // A file system without locks leaves the file unlocked, and its cleaning removes nothing.
+    if (files::TryLock(temporary.file, files::LockKind::Exclusive) == files::LockResult::Busy)
+      continue;  // a cleaning took it in the moment before the lock and removes it
+    if (!StillNamed(temporary.file, temporary.path)) continue;
+    return temporary;
+  }
+  return std::nullopt;
+}
+
+// Reads the file path names, never through a link; nothing when it is no usable file.
+std::optional<std::string> ReadRegularFile(const std::string& path, files::FileInfo* info) {
+  const File file = files::OpenNoFollow(path, files::Access::Read);
+  if (!file.Valid()) return std::nullopt;
+  const auto about = files::InfoOf(file);
+  if (!about || !about->regular || about->size > kMaxSettingsFileBytes) return std::nullopt;
+  if (info) *info = *about;
+  return files::ReadAll(file, kMaxSettingsFileBytes);
 }
 
 int RemoveStaleTemporaryFilesBeside(const std::string& target) {
-  const std::size_t slash = target.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
-  const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return 0;
+  const std::string folder = FolderOf(target);
+  const std::string name = target.substr(target.rfind('/') + 1);
+  const bool bare = target.find('/') == std::string::npos;
   int removed = 0;
-  while (const dirent* entry = ::readdir(dir)) {
-    const pid_t owner = TemporaryFileOwner(entry->d_name, name);
-    // A process that exists, whoever runs it, may still be writing its file (EPERM: another
-    // user's process); only a process that is gone (ESRCH) leaves a file nobody finishes.
-    if (owner == 0 || ::kill(owner, 0) == 0 || errno != ESRCH) continue;
-    const std::string file = (slash == std::string::npos ? std::string() : folder) + entry->d_name;
-    struct stat info;
-    if (::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::unlink(file.c_str()) == 0)
-      ++removed;
+  for (const std::string& entry : files::NamesIn(folder)) {
+    if (!IsTemporaryFileOf(entry, name)) continue;
+    const std::string path = bare ? entry : folder + entry;
+    const auto named = files::InfoOfName(path);
+    if (!named || !named->regular || !named->own) continue;
+    const File file = files::OpenNoFollow(path, files::Access::Read);
+    // Only a lock this cleaning holds proves that no writer holds the file.
+    if (!file.Valid() ||
+        files::TryLock(file, files::LockKind::Exclusive) != files::LockResult::Held ||
+        !StillNamed(file, path))
+      continue;
+    if (files::Remove(path)) ++removed;
   }
-  ::closedir(dir);
   return removed;
+}
+
+// What a save at work changes: the file (each key's rename) and the temporary files beside it
+// (made, grown, flushed, renamed). Two equal snapshots mean that nothing happened between them.
+std::string ProgressSnapshot(const std::string& target) {
+  std::string snapshot;
+  auto add = [&](const std::string& path) {
+    if (const auto info = files::InfoOfName(path)) {
+      snapshot += path;
+      snapshot += ' ';
+      snapshot += std::to_string(info->identity) + ' ' + std::to_string(info->size) + ' ' +
+                  std::to_string(info->changed) + '\n';
+    }
+  };
+  add(target);
+  const std::string name = target.substr(target.rfind('/') + 1);
+  for (const std::string& entry : files::NamesIn(FolderOf(target)))
+    if (IsTemporaryFileOf(entry, name)) add(FolderOf(target) + entry);
+  return snapshot;
+}
+
+// Opens the lock file at path, making it when missing; nothing when the name is taken by
+// anything but the user's own lock (denied tells a folder where no lock can be made).
+File OpenLockFile(const std::string& path, bool& denied) {
+  denied = false;
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    Failure failure = Failure::None;
+    File file = files::OpenNoFollow(path, files::Access::Read, &failure);
+    if (file.Valid()) {
+      const auto info = files::InfoOf(file);
+      if (!info || !info->regular || !info->own) return File();
+      // Readable by others (as earlier versions made it), another user could hold it for ever.
+      if ((info->mode & 077) != 0 && !files::MakePrivate(file)) return File();
+      return file;
+    }
+    if (failure != Failure::Missing) return File();  // a link, or another user's private file
+    file = files::CreateExclusive(path, 0600, &failure);
+    if (file.Valid()) return file;
+    if (failure != Failure::Taken) {
+      denied = true;
+      return File();
+    }
+  }
+  return File();
+}
+
+// Where the lock goes when its name beside the file is taken: the user's configuration
+// folder, named after the file's folder and name.
+std::string PrivateLockPathFor(const std::string& target) {
+  const std::string home = UserConfigHome();
+  if (home.empty()) return {};
+  std::error_code ignored;
+  const std::string canonical = std::filesystem::weakly_canonical(target, ignored).string();
+  std::uint64_t hash = 1469598103934665603ull;  // FNV-1a: a stable name, not a secret
+  for (unsigned char c : canonical.empty() ? target : canonical) {
+    hash ^= c;
+    hash *= 1099511628211ull;
+  }
+  const std::string folder = home + "/" + kConfigFolderName;
+  files::MakeFolders(folder);
+  return folder + "/." + std::to_string(hash) + ".lock";
 }
 
 }  // namespace
 
-int RemoveStaleTemporaryFiles(const std::string& path) {
-  int removed = RemoveStaleTemporaryFilesBeside(path);
-  const std::string target = ReplacedPath(path);
-  if (target != path) removed += RemoveStaleTemporaryFilesBeside(target);
-  return removed;
+std::optional<std::string> SettingsFileTarget(const std::string& path) {
+  std::string current = path;
+  for (int hops = 0; hops < 40; ++hops) {  // the system's own bound on a chain of links
+    const auto info = files::InfoOfName(current);
+    if (!info || !info->link) return current;
+    if (!info->ownOrAdministrators) return std::nullopt;
+    std::optional<std::string> target = files::LinkText(current);
+    if (!target || target->empty()) return std::nullopt;
+    if (target->front() != '/' && current.find('/') != std::string::npos)
+      target = FolderOf(current) + *target;
+    current = std::move(*target);
+  }
+  return std::nullopt;
 }
 
 std::string LockPathFor(const std::string& path) { return HiddenBeside(path, ".lock"); }
 
-SaveLock::SaveLock(const std::string& path) {
-  const std::string lockPath = LockPathFor(path);
-  int fd = OpenRetrying(lockPath.c_str(), O_RDWR | O_CREAT | O_NONBLOCK, 0666);
-  if (fd < 0) fd = OpenRetrying(lockPath.c_str(), O_RDONLY | O_NONBLOCK);  // flock needs no write
-  if (fd < 0) return;
-  struct stat info;
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return;
-  }
-  // Polled rather than blocking, so that a copy stopped while it holds the lock delays this
-  // save by kSaveLockWaitMs at most.
-  for (int waited = 0;; waited += 2) {
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-      fd_ = fd;
+SaveLock::SaveLock(const std::string& path, Kind kind) {
+  const std::string target = SettingsFileTarget(path).value_or(path);
+  const files::LockKind lockKind =
+      kind == Kind::Shared ? files::LockKind::Shared : files::LockKind::Exclusive;
+  std::string snapshot = ProgressSnapshot(target);
+  auto lastProgress = std::chrono::steady_clock::now();
+  for (int reopened = 0; reopened < 100; ++reopened) {
+    std::string lockPath = LockPathFor(target);
+    bool denied = false;
+    File file = OpenLockFile(lockPath, denied);
+    if (!file.Valid() && !denied) {
+      lockPath = PrivateLockPathFor(target);
+      if (!lockPath.empty()) file = OpenLockFile(lockPath, denied);
+    }
+    if (!file.Valid()) return;  // no lock can be had here: nothing to order the saves by
+    // Polled rather than blocking, so that a copy that stops while it holds the lock is seen.
+    for (;;) {
+      const files::LockResult result = files::TryLock(file, lockKind);
+      if (result == files::LockResult::Failed) return;  // a file system without locks
+      if (result == files::LockResult::Held) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      const auto now = std::chrono::steady_clock::now();
+      std::string seen = ProgressSnapshot(target);
+      if (seen != snapshot) {
+        snapshot = std::move(seen);
+        lastProgress = now;
+      } else if (now - lastProgress >= std::chrono::milliseconds(kSaveLockWaitMs)) {
+        refused_ = true;
+        return;
+      }
+    }
+    // A lock file replaced meanwhile orders nobody: take the one that has the name now.
+    if (StillNamed(file, lockPath)) {
+      handle_ = file.Release();
       return;
     }
-    if ((errno != EWOULDBLOCK && errno != EINTR) || waited >= kSaveLockWaitMs) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
-  ::close(fd);
 }
 
 SaveLock::~SaveLock() {
-  if (fd_ >= 0) ::close(fd_);  // closing the last descriptor releases the lock
+  File release(handle_);  // closing the last descriptor releases the lock
+}
+
+int RemoveStaleTemporaryFiles(const std::string& path) {
+  int removed = RemoveStaleTemporaryFilesBeside(path);
+  const std::optional<std::string> target = SettingsFileTarget(path);
+  if (target && *target != path) removed += RemoveStaleTemporaryFilesBeside(*target);
+  return removed;
 }
 
 std::string ReadWholeFile(const std::string& path) {
-  Fd fd(OpenRetrying(path.c_str(), O_RDONLY | O_NONBLOCK));
-  struct stat info;
-  if (fd.Get() < 0 || !IsUsableFile(fd.Get(), info)) return {};
-  return ReadAll(fd.Get()).value_or(std::string());
+  const std::optional<std::string> target = SettingsFileTarget(path);
+  if (!target) return {};
+  return ReadRegularFile(*target, nullptr).value_or(std::string());
 }
 
 bool ReplaceFileText(const std::string& path,
                      const std::function<std::string(std::string_view)>& change) {
-  const std::string target = ReplacedPath(path);
+  const std::optional<std::string> target = SettingsFileTarget(path);
+  if (!target) return false;
 
   std::string old;
-  struct stat info {};
+  files::FileInfo info;
   bool exists = false;
   {
-    Fd fd(OpenRetrying(target.c_str(), O_RDWR | O_NONBLOCK));
-    if (fd.Get() < 0) {
-      if (errno != ENOENT) return false;  // write-protected, a folder, ...
+    Failure failure = Failure::None;
+    const File file = files::OpenNoFollow(*target, files::Access::ReadWrite, &failure);
+    if (!file.Valid()) {
+      if (failure != Failure::Missing) return false;  // write-protected, a folder, a link...
     } else {
-      if (!IsUsableFile(fd.Get(), info)) return false;
-      std::optional<std::string> text = ReadAll(fd.Get());
+      const auto about = files::InfoOf(file);
+      if (!about || !about->regular || about->size > kMaxSettingsFileBytes) return false;
+      std::optional<std::string> text = files::ReadAll(file, kMaxSettingsFileBytes);
       if (!text) return false;
       old = std::move(*text);
+      info = *about;
       exists = true;
     }
   }
@@ -248,30 +283,40 @@ bool ReplaceFileText(const std::string& path,
   // The limit of reading binds the file a write leaves, not only the one it finds: a file
   // grown past it would read as defaults at every later start.
   if (text.size() > kMaxSettingsFileBytes) return false;
-  IgnoreFileSizeSignal();
+  files::MakeFileSizeLimitAFailure();
 
-  std::string temporary;
-  int raw = -1;
-  for (int attempt = 0; attempt < 100 && raw < 0; ++attempt) {
-    temporary = TemporaryPathBeside(target);
-    raw = OpenRetrying(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
-    if (raw < 0 && errno != EEXIST) return false;
-  }
-  if (raw < 0) return false;
-  Fd fd(raw);
-  bool written = true;
-  if (exists) {
-    // Owner first: changing it may clear the set-id bits that the mode then restores.
-    if (info.st_uid != ::geteuid() || info.st_gid != ::getegid()) {
-      [[maybe_unused]] int ignored = ::fchown(fd.Get(), info.st_uid, info.st_gid);
-    }
-    written = ::fchmod(fd.Get(), info.st_mode & 07777) == 0;
-  }
-  written = written && WriteAll(fd.Get(), text) && ::fsync(fd.Get()) == 0;
-  written = fd.Close() && written;
-  written = written && ::rename(temporary.c_str(), target.c_str()) == 0;
-  if (!written) ::unlink(temporary.c_str());
+  // Made no more readable than the file it replaces, until it takes that file's mode.
+  std::optional<Temporary> temporary =
+      CreateTemporaryBeside(*target, exists ? info.mode & 0666 : 0666);
+  if (!temporary) return false;
+  bool written = !exists || files::TakeOwnerAndMode(temporary->file, info);
+  written = written && files::WriteAll(temporary->file, text) && files::Flush(temporary->file);
+  // Renamed while its lock is held, so no cleaning can take it first.
+  written = written && files::RenameOver(temporary->path, *target);
+  written = temporary->file.Close() && written;
+  if (!written) files::Remove(temporary->path);
   return written;
+}
+
+void CopyFileIfAbsent(const std::string& from, const std::string& to) {
+  files::FileInfo source;
+  const std::optional<std::string> sourceTarget = SettingsFileTarget(from);
+  const std::optional<std::string> bytes =
+      sourceTarget ? ReadRegularFile(*sourceTarget, &source) : std::nullopt;
+  if (!bytes || bytes->empty()) return;  // nothing to start from: the save makes a new file
+  const std::optional<std::string> target = SettingsFileTarget(to);
+  if (!target || files::InfoOfName(*target)) return;
+  std::optional<Temporary> temporary = CreateTemporaryBeside(*target, (source.mode & 0066) | 0600);
+  if (!temporary) return;
+  const bool complete = files::WriteAll(temporary->file, *bytes) && files::Flush(temporary->file);
+  // A file that another copy of the program made meanwhile stays: the link then fails. A
+  // folder that holds no links (a FAT stick) takes the copy by renaming instead.
+  Failure failure = Failure::None;
+  if (complete && !files::LinkNew(temporary->path, *target, &failure) &&
+      failure != Failure::Taken && !files::InfoOfName(*target) &&
+      files::RenameOver(temporary->path, *target))
+    return;
+  files::Remove(temporary->path);
 }
 
 }  // namespace tarvola

@@ -9,16 +9,30 @@
 // A replacement writes the new text to a temporary file in the same folder, flushes it to
 // the disk and renames it over the file, so a reader sees either the old or the new text.
 // The new file keeps the old one's permission bits (and owner, where the system allows it);
-// a file created anew gets the usual 0666 less the process's umask. A symbolic link is
-// followed and its target replaced, or created when it is missing (the link stays a link). The
-// folder is not flushed after the rename: after a crash the file may hold the old text, but it is
-// always whole.
+// a file created anew gets the usual 0666 less the process's umask. The folder is not flushed
+// after the rename: after a crash the file may hold the old text, but it is always whole.
+//
+// The folder may be one that other users can write (a shared or group folder, a stick), so
+// nothing another user plants there may redirect, leak or cancel a write:
+// - A symbolic link in place of the file is followed only when the user (or the
+//   administrator) owns it, link by link: its target is read and replaced, or created when it
+//   is missing (the link stays a link). A link another user owns is never read or written
+//   through: the file reads as empty and every write is refused.
+//     SettingsFileTarget("/t/Tarvola.INI") == "/home/u/my.INI"  (the user's own link there)
+//     SettingsFileTarget("/t/Tarvola.INI") == nothing           (a link another user made)
+// - Temporary files are created exclusively, never through a link and never over a file,
+//   under fresh names no other user can guess: ".Tarvola.INI.<12 letters and digits>.tmp".
+//   A taken name is simply not used. The writer holds a lock on its temporary file while it
+//   writes, so the start-up's cleaning (RemoveStaleTemporaryFiles) removes only files that no
+//   live writer holds, whatever process namespace either of them runs in.
+// - No file is made more readable than the one it replaces or copies.
 //
 // Refusals, each giving false with the file untouched:
 // - the file exists but this process may not write it: a rename alone would replace a
 //   write-protected file, so the permission is checked by opening the file for writing;
 // - the folder may not be written (the temporary file cannot be made or renamed);
-// - the path names something other than a regular file (a folder, a device, a pipe);
+// - the path names something other than a regular file (a folder, a device, a pipe), or a
+//   link that another user owns;
 // - the file is larger than kMaxSettingsFileBytes (see below), or the new text would be: one
 //   limit for reading and writing, so no write makes a file that reads as empty;
 // - any failure to write, flush or rename (a full disk, a file-size limit: a replacement sets
@@ -30,12 +44,12 @@
 // settings file is a few hundred bytes; anything past a few MiB was not written by this
 // program, and taking it as unreadable keeps every one of the load's reads quick.
 //
-// On Windows (settings/file_replace_windows.cpp) the same steps go through Windows' own calls;
-// the file's attributes stand in for its permission bits, and a link in its place is replaced
-// rather than followed.
+// On Windows (settings/file_system_windows.cpp) the file's attributes stand in for its
+// permission bits, and a link in the file's place is never followed.
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,23 +57,39 @@ namespace tarvola {
 
 inline constexpr std::size_t kMaxSettingsFileBytes = 4u << 20;
 
-// An exclusive lock (flock; LockFileEx on Windows) on a lock file beside the file,
-// ".Tarvola.INI.lock" beside "Tarvola.INI", held from construction to destruction: a save holds it
-// for all its keys, so the saves of two copies of the program never interleave. The lock file is
-// made when missing and left in place (removing it would let a third copy lock a fresh file while
-// the second still holds the old one). Where it cannot be made (a write-protected folder, in
-// which no save can succeed anyway) or the lock is not had within kSaveLockWait (a copy that
-// is stopped mid-save), the save goes on without it rather than hang the closing window.
+// The file that reading and writing path mean: path itself, or the end of the chain of the
+// user's own links there; nothing when a link on the way belongs to another user.
+std::optional<std::string> SettingsFileTarget(const std::string& path);
+
+// A lock that orders the saves and loads of the user's copies of the program on one file,
+// held from construction to destruction. A save holds it exclusively for all its keys, so the
+// saves of two copies never interleave; a load holds it shared while it reads the file once,
+// so it sees one save's whole state. It lies beside the file written (the end of the user's
+// links), ".Tarvola.INI.lock" beside "Tarvola.INI", so copies that reach one file through
+// links in different folders share it. The lock file is the user's own, readable by nobody
+// else (so no other user can hold it), made exclusively and never through a link, and left in
+// place. When that name is taken by something else (another user's file, a link), the lock
+// moves to the user's configuration folder, where no other user can plant anything.
+//
+// Where no lock file can be made at all (a write-protected folder, in which no save can succeed
+// anyway) the lock is not Held and the caller goes on. While another live copy holds it, the
+// wait lasts as long as that copy's save makes progress (its temporary files and the file
+// change); when nothing has changed for kSaveLockWaitMs (a copy that is stopped mid-save) the
+// lock is Refused, and a save reports that it could not write rather than mix its keys with
+// the other copy's.
 class SaveLock {
  public:
-  explicit SaveLock(const std::string& path);
+  enum class Kind { Shared, Exclusive };
+  explicit SaveLock(const std::string& path, Kind kind = Kind::Exclusive);
   SaveLock(const SaveLock&) = delete;
   SaveLock& operator=(const SaveLock&) = delete;
   ~SaveLock();
-  bool Held() const { return fd_ >= 0; }
+  bool Held() const { return handle_ >= 0; }
+  bool Refused() const { return refused_; }
 
  private:
-  int fd_ = -1;
+  int handle_ = -1;
+  bool refused_ = false;
 };
 
 // The lock file of a settings file: LockPathFor("/opt/t/Tarvola.INI") ==
@@ -69,12 +99,12 @@ std::string LockPathFor(const std::string& path);
 inline constexpr int kSaveLockWaitMs = 5000;
 
 // Removes the temporary files that saves of this program left beside the settings file (and
-// beside the file a symbolic link there points to) when they were killed mid-write: the
-// regular files named ".Tarvola.INI.<pid>-<n>.tmp" whose process <pid> is gone. A running
-// copy's file, any other name and anything that is not a regular file are left alone.
-// Returns how many were removed; failures are ignored.
-//   ".Tarvola.INI.4242-0.tmp" (no process 4242) -> removed
-//   ".Tarvola.INI.<a running pid>-3.tmp", ".Tarvola.INI.x-0.tmp", ".Other.INI.4242-0.tmp" -> kept
+// beside the file the user's link there points to) when they were killed mid-write: the
+// user's own regular files named ".Tarvola.INI.<letters, digits, ->.tmp" that no writer holds.
+// A file a live writer holds, another user's file, any other name and anything that is not a
+// regular file are left alone. Returns how many were removed; failures are ignored.
+//   ".Tarvola.INI.4242-0.tmp", ".Tarvola.INI.k3Xq9mB0aZ7c.tmp" (nobody writing) -> removed
+//   the same names while a save writes them, ".Other.INI.x.tmp", "Tarvola.INI.x.tmp" -> kept
 int RemoveStaleTemporaryFiles(const std::string& path);
 
 std::string ReadWholeFile(const std::string& path);
@@ -82,5 +112,12 @@ std::string ReadWholeFile(const std::string& path);
 // Gives change the current text ("" for a missing file) and writes back what it returns.
 bool ReplaceFileText(const std::string& path,
                      const std::function<std::string(std::string_view)>& change);
+
+// Copies from into to when to does not exist yet, as a whole: written under a temporary name
+// and linked into place only if no file appeared there meanwhile (another copy saving first).
+// to may be the user's own link, whose missing target is made. The copy is never more readable
+// than from: it keeps from's permission bits for group and others (less the umask) and is
+// always the user's to read and write. An empty or unreadable from copies nothing.
+void CopyFileIfAbsent(const std::string& from, const std::string& to);
 
 }  // namespace tarvola

@@ -5,9 +5,13 @@
 
 namespace tarvola {
 
+std::string ReadProfileFile(const std::string& path) {
+  return DecodeProfileFile(ReadWholeFile(path)).text;
+}
+
 std::int32_t TIniFile::ReadInteger(std::string_view section, std::string_view key,
                                    std::int32_t fallback) const {
-  std::string text = ReadWholeFile(path_);
+  std::string text = ReadProfileFile(path_);
   std::optional<std::string_view> value = FindProfileValue(text, section, key);
   if (!value) return fallback;
   return ParseProfileInteger(*value).value_or(fallback);
@@ -19,7 +23,7 @@ bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool fal
 
 std::string TIniFile::ReadString(std::string_view section, std::string_view key,
                                  std::string_view fallback) const {
-  std::string text = ReadWholeFile(path_);
+  std::string text = ReadProfileFile(path_);
   std::optional<std::string_view> value = FindProfileValue(text, section, key);
   return std::string(value ? *value : fallback);
 }
@@ -35,8 +39,10 @@ void TIniFile::WriteBool(std::string_view section, std::string_view key, bool va
 
 void TIniFile::WriteString(std::string_view section, std::string_view key,
                            std::string_view value) const {
-  bool done = ReplaceFileText(
-      path_, [&](std::string_view old) { return SetProfileValue(old, section, key, value); });
+  bool done = ReplaceFileText(path_, [&](std::string_view old) {
+    const ProfileText file = DecodeProfileFile(std::string(old));
+    return EncodeProfileFile(SetProfileValue(file.text, section, key, value), file.encoding);
+  });
   if (!done) throw EIniFileException("Unable to write to " + path_);
 }
 

@@ -37,6 +37,9 @@ class EIniFileException : public Exception {
   using Exception::Exception;
 };
 
+// The file's text as the profile rules read it ("" for a file that cannot be read).
+std::string ReadProfileFile(const std::string& path);
+
 class TIniFile {
  public:
   explicit TIniFile(std::string path) : path_(std::move(path)) {}

@@ -2,6 +2,7 @@
 #include "settings/profile_text.h"
 
 #include <cstddef>
+#include <utility>
 
 namespace tarvola {
 namespace {
@@ -61,13 +62,17 @@ class LineReader {
   }
   bool Next(Line& line) {
     if (pos_ >= text_.size()) return false;
-    std::size_t lf = text_.find('\n', pos_);
-    std::size_t end = lf == std::string_view::npos ? text_.size() : lf;
-    std::size_t next = lf == std::string_view::npos ? text_.size() : lf + 1;
-    std::size_t contentEnd = end;
-    while (contentEnd > pos_ && text_[contentEnd - 1] == '\r') --contentEnd;
-    line = {pos_, contentEnd, next, lf != std::string_view::npos};
-    pos_ = next;
+    const std::size_t stop = text_.find_first_of("\r\n", pos_);
+    if (stop == std::string_view::npos) {
+      line = {pos_, text_.size(), text_.size(), false};
+    } else {
+      const std::size_t afterCrs = text_.find_first_not_of('\r', stop);
+      if (afterCrs != std::string_view::npos && text_[afterCrs] == '\n')
+        line = {pos_, stop, afterCrs + 1, true};  // CR LF, LF, or CRs before the LF
+      else
+        line = {pos_, stop, stop + 1, true};  // a CR alone ends a line too
+    }
+    pos_ = line.next;
     return true;
   }
   std::string_view Content(const Line& line) const {
@@ -123,6 +128,78 @@ std::string_view FirstLine(std::string_view value) {
 
 }  // namespace
 
+ProfileText DecodeProfileFile(std::string bytes) {
+  ProfileEncoding encoding = ProfileEncoding::Bytes;
+  if (bytes.starts_with("\xFF\xFE")) encoding = ProfileEncoding::Utf16LE;
+  if (bytes.starts_with("\xFE\xFF")) encoding = ProfileEncoding::Utf16BE;
+  if (encoding == ProfileEncoding::Bytes) return {std::move(bytes), encoding};
+  const bool little = encoding == ProfileEncoding::Utf16LE;
+  auto unit = [&](std::size_t i) {
+    const auto a = static_cast<unsigned char>(bytes[i]),
+               b = static_cast<unsigned char>(bytes[i + 1]);
+    return little ? static_cast<char32_t>(a | (b << 8)) : static_cast<char32_t>((a << 8) | b);
+  };
+  std::string text;
+  text.reserve(bytes.size());
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {  // the byte-order mark becomes UTF-8's
+    char32_t c = unit(i);
+    if (c >= 0xD800 && c < 0xDC00 && i + 3 < bytes.size() && unit(i + 2) >= 0xDC00 &&
+        unit(i + 2) < 0xE000) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
+      i += 2;
+    } else if (c >= 0xD800 && c < 0xE000) {
+      c = 0xFFFD;  // half of a pair: no character
+    }
+    if (c < 0x80) {
+      text += static_cast<char>(c);
+    } else if (c < 0x800) {
+      text += static_cast<char>(0xC0 | (c >> 6));
+      text += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      text += static_cast<char>(0xE0 | (c >> 12));
+      text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      text += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      text += static_cast<char>(0xF0 | (c >> 18));
+      text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      text += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return {std::move(text), encoding};
+}
+
+std::string EncodeProfileFile(std::string_view text, ProfileEncoding encoding) {
+  if (encoding == ProfileEncoding::Bytes) return std::string(text);
+  const bool little = encoding == ProfileEncoding::Utf16LE;
+  std::string bytes;
+  bytes.reserve(text.size() * 2);
+  auto put = [&](char32_t unit) {
+    const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+    bytes += little ? low : high;
+    bytes += little ? high : low;
+  };
+  for (std::size_t i = 0; i < text.size();) {
+    // The text came from UTF-16 or from the program, so it is UTF-8; a stray byte stays a unit.
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t c = length == 1   ? lead
+                 : length == 2 ? lead & 0x1F
+                 : length == 3 ? lead & 0x0F
+                               : lead & 0x07;
+    for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
+      c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    i += length;
+    if (c >= 0x10000) {
+      put(0xD800 + ((c - 0x10000) >> 10));
+      put(0xDC00 + ((c - 0x10000) & 0x3FF));
+    } else {
+      put(c);
+    }
+  }
+  return bytes;
+}
+
 bool SameProfileName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
@@ -159,7 +236,8 @@ std::string SetProfileValue(std::string_view text, std::string_view section, std
     return out;
   }
   out.append(text);
-  if (!text.empty() && text.back() != '\n' && text != kByteOrderMark) out.append(kLineEnd);
+  if (!text.empty() && text.back() != '\n' && text.back() != '\r' && text != kByteOrderMark)
+    out.append(kLineEnd);
   out.append("[").append(section).append("]").append(kLineEnd);
   out.append(key).append("=").append(value).append(kLineEnd);
   return out;

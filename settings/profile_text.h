@@ -10,7 +10,11 @@
 //
 // How a line reads (the profile functions' way, with the choices this program makes):
 // - Lines end at LF; CRs before the LF are part of the line end, so CR LF and LF files read
-//   alike. A UTF-8 byte-order mark at the very start of the file is skipped.
+//   alike, and a CR that no LF follows ends a line too (a file of CR lines reads line by
+//   line). A UTF-8 byte-order mark at the very start of the file is skipped.
+// - A file in UTF-16 (with its byte-order mark, either byte order) is read as the text it is
+//   and written back in UTF-16 (DecodeProfileFile, EncodeProfileFile); any other file is
+//   taken byte for byte.
 // - Blanks (space, tab, CR, VT, FF) around a line, a name or a value do not count.
 // - "[name]" starts a section; text after the "]" is ignored. A "[" line with no "]" is no
 //   section header and no key: it is skipped.
@@ -45,6 +49,17 @@ std::optional<std::string_view> FindProfileValue(std::string_view text, std::str
 // The text with the key set to the value, by the rules above.
 std::string SetProfileValue(std::string_view text, std::string_view section, std::string_view key,
                             std::string_view value);
+
+enum class ProfileEncoding { Bytes, Utf16LE, Utf16BE };
+struct ProfileText {
+  std::string text;  // UTF-16 turned into UTF-8, its byte-order mark into UTF-8's
+  ProfileEncoding encoding;
+};
+// DecodeProfileFile("\xFF\xFE[\0F\0]\0") == {"\xEF\xBB\xBF[F]", Utf16LE}; other bytes as they are.
+ProfileText DecodeProfileFile(std::string bytes);
+// The text in the file's encoding again: EncodeProfileFile(Decode(b).text, Decode(b).encoding) ==
+// b.
+std::string EncodeProfileFile(std::string_view text, ProfileEncoding encoding);
 
 // True when the two names are equal without regard to ASCII case: "FORM" and "form".
 bool SameProfileName(std::string_view a, std::string_view b);

@@ -3,18 +3,16 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
-#include <fcntl.h>
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
-#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "settings/file_replace.h"
+#include "settings/file_system.h"
 #ifdef _WIN32
 #include "settings/wide_path.h"
 #endif
@@ -23,46 +21,15 @@ namespace tarvola {
 
 namespace {
 
-// The folder of the program's own files inside a user's configuration folder.
-constexpr const char* kConfigFolderName = "Tarvola";
-
 #ifdef _WIN32
 
 // Windows: paths are UTF-8 in the program and UTF-16 to the system (settings/wide_path.h);
-// std::filesystem would take a narrow path in the code page of the user's language instead.
+// std::filesystem would take a narrow path in the code page of the user's language instead,
+// and "\" parts a path as "/" does.
 
 bool Exists(const std::string& path) {
   const std::wstring wide = WidePath(path);
   return !wide.empty() && GetFileAttributesW(wide.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
-// Windows has no question "may I write there" short of the attempt: a file must open for
-// writing (a read-only one does not), and a folder must take a new file, which goes again
-// when its handle closes.
-bool Writable(const std::string& path) {
-  const std::wstring wide = WidePath(path);
-  if (wide.empty()) return false;
-  const DWORD attributes = GetFileAttributesW(wide.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) return false;
-  // Asked outright: wine run by root would let the write through.
-  if ((attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) ==
-      FILE_ATTRIBUTE_READONLY)
-    return false;
-  constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-  HANDLE probe;
-  if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
-    const std::wstring name =
-        wide + L"\\.Tarvola." + std::to_wstring(GetCurrentProcessId()) + L"-probe.tmp";
-    probe = CreateFileW(
-        name.c_str(), GENERIC_WRITE, kShareAll, nullptr, CREATE_NEW,
-        FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-  } else {
-    probe = CreateFileW(wide.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING,
-                        FILE_ATTRIBUTE_NORMAL, nullptr);
-  }
-  if (probe == INVALID_HANDLE_VALUE) return false;
-  CloseHandle(probe);
-  return true;
 }
 
 std::size_t NameStart(const std::string& path) {
@@ -81,12 +48,7 @@ std::string FolderOf(const std::string& path) {
 
 std::string NameOf(const std::string& path) { return path.substr(NameStart(path)); }
 
-void MakeFolders(const std::string& folder) {
-  std::error_code ignored;
-  std::filesystem::create_directories(std::filesystem::path(WidePath(folder)), ignored);
-}
-
-// "C:\x", "C:/x" and "\\server\share" are absolute; "x", "C:x" and "\\x" depend on the
+// "C:\x", "C:/x" and "\\server\share" are absolute; "x", "C:x" and "\x" depend on the
 // current folder.
 bool IsAbsolute(const std::wstring& path) {
   if (path.size() >= 3 && path[1] == L':' && (path[2] == L'\\' || path[2] == L'/')) return true;
@@ -94,45 +56,11 @@ bool IsAbsolute(const std::wstring& path) {
          (path[1] == L'\\' || path[1] == L'/');
 }
 
-// Writes the starting point's bytes under a temporary name and moves it in place only when no
-// file has appeared there meanwhile (another copy of the program saving first): a move that
-// replaces nothing is the Windows counterpart of the link below.
-void CopyIfAbsent(const std::string& from, const std::string& to) {
-  const std::string bytes = ReadWholeFile(from);
-  if (bytes.empty() || bytes.size() > MAXDWORD) return;
-  const std::size_t start = NameStart(to);
-  std::string temporary = to.substr(0, start);
-  temporary += '.';
-  temporary.append(to, start, std::string::npos);
-  temporary += '.';
-  temporary += std::to_string(GetCurrentProcessId());
-  temporary += "-0.tmp";
-  const std::wstring wideTemporary = WidePath(temporary), wideTo = WidePath(to);
-  if (wideTemporary.empty() || wideTo.empty()) return;
-  HANDLE file = CreateFileW(wideTemporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return;
-  DWORD written = 0;
-  const bool complete =
-      WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-      written == bytes.size() && FlushFileBuffers(file);
-  CloseHandle(file);
-  if (complete && MoveFileExW(wideTemporary.c_str(), wideTo.c_str(), MOVEFILE_WRITE_THROUGH))
-    return;
-  DeleteFileW(wideTemporary.c_str());
-}
-
 #else
 
 bool Exists(const std::string& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0;
-}
-
-// Whether this process may write there, judged by its effective ids as the save will be; a
-// read-only mount counts as not writable.
-bool Writable(const std::string& path) {
-  return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+  std::error_code ignored;
+  return std::filesystem::exists(path, ignored);
 }
 
 std::string FolderOf(const std::string& path) {
@@ -144,48 +72,24 @@ std::string NameOf(const std::string& path) {
   return std::filesystem::path(path).filename().string();
 }
 
-void MakeFolders(const std::string& folder) {
-  std::error_code ignored;
-  std::filesystem::create_directories(folder, ignored);
-}
-
 bool IsAbsolute(const char* path) { return path != nullptr && path[0] == '/'; }
 
-// Writes the starting point's bytes under a temporary name and links it in place only when no
-// file has appeared there meanwhile (another copy of the program saving first), so the copy is
-// never seen half-written and never replaces a file.
-void CopyIfAbsent(const std::string& from, const std::string& to) {
-  const std::string bytes = ReadWholeFile(from);
-  if (bytes.empty()) return;  // nothing to start from: the save makes a new file
-  // Named as the save's own temporary files are, so a copy killed part way is removed at the
-  // next start like theirs (RemoveStaleTemporaryFiles).
-  const std::filesystem::path target(to);
-  // Appended piece by piece: g++ 12 at -O3 takes "." + a string for an overlapping copy.
-  std::string name = ".";
-  name += target.filename().string();
-  name += '.';
-  name += std::to_string(::getpid());
-  name += "-0.tmp";
-  const std::string temporary = (target.parent_path() / name).string();
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return;
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n <= 0) break;
-    written += static_cast<std::size_t>(n);
-  }
-  const bool complete = written == bytes.size() && ::fsync(fd) == 0;
-  ::close(fd);
-  // A file that another copy of the program made meanwhile stays: the link then fails. A
-  // folder that holds no links (a FAT stick) takes the copy by renaming instead.
-  if (complete && ::link(temporary.c_str(), to.c_str()) != 0 && errno != EEXIST && !Exists(to) &&
-      ::rename(temporary.c_str(), to.c_str()) == 0)
-    return;
-  ::unlink(temporary.c_str());
+#endif
+
+bool Writable(const std::string& path) { return files::MayWrite(path); }
+
+// Whether a save can replace the file beside the executable where it lies: the file (the end
+// of the user's own links) writable and its folder too, since every save renames a new copy
+// over it. A link another user planted is no place to save at all.
+bool Replaceable(const std::string& besideFile) {
+  const std::optional<std::string> target = SettingsFileTarget(besideFile);
+  if (!target) return false;
+  if (Exists(*target) && !Writable(*target)) return false;
+  return Writable(FolderOf(*target));
 }
 
-#endif
+// The name is taken, by a file or by a link (even one whose target is missing).
+bool NameTaken(const std::string& path) { return files::InfoOfName(path).has_value(); }
 
 }  // namespace
 
@@ -208,8 +112,8 @@ std::string SettingsPathFor(std::string_view executablePath) {
 }
 
 SettingsLocation LocateSettings(const std::string& besideFile, const std::string& configHome) {
-  const bool besideExists = Exists(besideFile);
-  const bool usable = besideExists ? Writable(besideFile) : Writable(FolderOf(besideFile));
+  const bool besideExists = NameTaken(besideFile);
+  const bool usable = besideExists ? Replaceable(besideFile) : Writable(FolderOf(besideFile));
   if (usable || configHome.empty()) return {besideFile, {}};
   return {configHome + "/" + kConfigFolderName + "/" + NameOf(besideFile),
           besideExists ? besideFile : std::string()};
@@ -230,7 +134,7 @@ std::string UserConfigHome() {
   const char* xdg = std::getenv("XDG_CONFIG_HOME");
   if (IsAbsolute(xdg)) return xdg;
   const char* home = std::getenv("HOME");
-  if (!IsAbsolute(home)) {
+  if (!IsAbsolute(home)) {  // the account's own home folder
     const passwd* account = ::getpwuid(::geteuid());
     home = account != nullptr ? account->pw_dir : nullptr;
   }
@@ -246,8 +150,8 @@ std::string FileToRead(const SettingsLocation& location) {
 
 void PrepareForSaving(const SettingsLocation& location) {
   if (Exists(location.file)) return;
-  MakeFolders(FolderOf(location.file));
-  if (!location.startingPoint.empty()) CopyIfAbsent(location.startingPoint, location.file);
+  files::MakeFolders(FolderOf(location.file));
+  if (!location.startingPoint.empty()) CopyFileIfAbsent(location.startingPoint, location.file);
 }
 
 }  // namespace tarvola

@@ -39,6 +39,9 @@ std::string ChangeFileExt(std::string_view path, std::string_view extension);
 
 std::string SettingsPathFor(std::string_view executablePath);
 
+// The folder of the program's own files inside a user's configuration folder.
+inline constexpr const char* kConfigFolderName = "Tarvola";
+
 struct SettingsLocation {
   std::string file;           // read at start-up (once it exists) and written on closing
   std::string startingPoint;  // copied to file by the first save; "" for none

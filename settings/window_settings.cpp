@@ -1,10 +1,12 @@
 #include "settings/window_settings.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/units.h"
 #include "settings/file_replace.h"
 #include "settings/inifile.h"
+#include "settings/profile_text.h"
 
 namespace tarvola {
 namespace {
@@ -78,41 +80,76 @@ WindowSettings::WindowSettings() {
   for (UnitList list : kUnitLists) List(list) = UnitListDefault(list);
 }
 
+namespace {
+
+// The file's text as read once: every key of one load comes from the same state of the file.
+class Snapshot {
+ public:
+  explicit Snapshot(std::string text) : text_(std::move(text)) {}
+  std::int32_t ReadInteger(std::string_view key, std::int32_t fallback) const {
+    const std::optional<std::string_view> value = FindProfileValue(text_, kSection, key);
+    if (!value) return fallback;
+    return ParseProfileInteger(*value).value_or(fallback);
+  }
+  bool ReadBool(std::string_view key, bool fallback) const {
+    return ReadInteger(key, fallback ? 1 : 0) != 0;
+  }
+  std::string ReadString(std::string_view key, std::string_view fallback) const {
+    const std::optional<std::string_view> value = FindProfileValue(text_, kSection, key);
+    return std::string(value ? *value : fallback);
+  }
+
+ private:
+  std::string text_;
+};
+
+// Read under the saves' lock, shared: a save of another copy finishes first, so the load never
+// takes its first keys from before that save and the rest from after it. A lock that cannot
+// be had (a read-only folder, a stopped copy) leaves the read to go on without it.
+std::string ReadFileUnderLock(const std::string& path) {
+  const SaveLock lock(path, SaveLock::Kind::Shared);
+  return ReadProfileFile(path);
+}
+
+}  // namespace
+
 WindowSettings ReadWindowSettings(const std::string& path, int currentState) {
-  const TIniFile ini(path);
+  const Snapshot ini(ReadFileUnderLock(path));
   WindowSettings read;
 
-  read.windowState = ini.ReadInteger(kSection, "WState", currentState);
+  read.windowState = ini.ReadInteger("WState", currentState);
   if (read.windowState < kStateNormal || read.windowState > kStateMaximised)
     read.windowState = currentState;
   if (read.windowState == kStateMaximised) {
     read.bounds.reset();
   } else {
-    read.bounds->top = ini.ReadInteger(kSection, "Top", 0);
-    read.bounds->left = ini.ReadInteger(kSection, "Left", 0);
-    read.bounds->height = ini.ReadInteger(kSection, "Height", 129);
-    read.bounds->width = ini.ReadInteger(kSection, "Width", 777);
+    read.bounds->top = ini.ReadInteger("Top", 0);
+    read.bounds->left = ini.ReadInteger("Left", 0);
+    read.bounds->height = ini.ReadInteger("Height", 129);
+    read.bounds->width = ini.ReadInteger("Width", 777);
   }
 
-  read.color = ini.ReadInteger(kSection, "color", clBtnFace);
+  read.color = ini.ReadInteger("color", clBtnFace);
   for (UnitList list : kUnitLists)
-    read.List(list) = ini.ReadInteger(kSection, UnitListName(list), UnitListDefault(list));
+    read.List(list) = ini.ReadInteger(UnitListName(list), UnitListDefault(list));
 
-  read.formStyle = ini.ReadInteger(kSection, "FormStyle", fsStayOnTop);
+  read.formStyle = ini.ReadInteger("FormStyle", fsStayOnTop);
   if (read.formStyle != fsNormal) read.formStyle = fsStayOnTop;
 
-  read.places = std::clamp(ini.ReadInteger(kSection, "round to", kDefaultRoundingPlaces), 0,
-                           kMaxRoundingPlaces);
-  read.rounding = ini.ReadBool(kSection, "use_round", false);
-  read.page = std::string(
-      MatchPageName(ini.ReadString(kSection, "page", kDefaultPage)).value_or(std::string_view()));
-  read.align = ini.ReadInteger(kSection, "align", 0);
+  read.places =
+      std::clamp(ini.ReadInteger("round to", kDefaultRoundingPlaces), 0, kMaxRoundingPlaces);
+  read.rounding = ini.ReadBool("use_round", false);
+  read.page =
+      std::string(MatchPageName(ini.ReadString("page", kDefaultPage)).value_or(std::string_view()));
+  read.align = ini.ReadInteger("align", 0);
   return read;
 }
 
 void WriteWindowSettings(const std::string& path, const WindowSettings& settings,
                          int (*markHidden)(const std::string&)) {
   const SaveLock lock(path);
+  // Another live copy holds the lock and its save has stopped: writing now would mix the two.
+  if (lock.Refused()) throw EIniFileException("Unable to write to " + path);
   const TIniFile ini(path);
   const WindowSettings::Bounds bounds = settings.bounds.value_or(WindowSettings::Bounds{});
   ini.WriteInteger(kSection, "Top", bounds.top);

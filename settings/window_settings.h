@@ -23,10 +23,13 @@
 //
 // A write that fails throws EIniFileException "Unable to write to <path>": the keys before it
 // stay written (each key's replacement is whole), the later keys and the hidden mark are
-// skipped. The whole save holds an exclusive lock on a lock file beside the settings file
-// ("Tarvola.INI.lock" beside "Tarvola.INI"), so when two copies of the program close at the
-// same moment their saves run one after the other and the copy that saves last decides every
-// key; a reader takes no lock. The window's close handler reports a failed write through the
+// skipped. The whole save holds the save lock exclusively (SaveLock, settings/file_replace.h:
+// ".Tarvola.INI.lock" beside the file), so when two copies of the program close at the same
+// moment their saves run one after the other and the copy that saves last decides every key.
+// When another copy holds the lock and its save has stopped (no progress for kSaveLockWaitMs),
+// the save throws that error before writing any key, rather than mix its keys with that
+// copy's. The read takes the same lock shared and reads the file once, so every key comes
+// from one save. The window's close handler reports a failed write through the
 // application's error report and then lets the window close anyway, so that a write-protected
 // file never traps the user in a window that cannot be closed.
 #include <array>

@@ -118,12 +118,16 @@ void TMainForm::SetAlign(int align) {
   align_ = align;
   if (!isVisible()) return;  // placed when first shown
   if (align_ == alNone)
-    bounds_ = frameGeometry();  // a freed window stays where it was
+    bounds_ = BoundsRect();  // a freed window stays where it was
   else
     ApplyDocking();
 }
 
-QRect TMainForm::BoundsRect() const { return isVisible() ? frameGeometry() : bounds_; }
+QRect TMainForm::BoundsRect() const {
+  if (!isVisible()) return bounds_;
+  // While the frame is not known the last bounds known stand, never Qt's guess of a frame.
+  return FrameRectOf(*this).value_or(bounds_);
+}
 
 void TMainForm::SetBounds(int left, int top, int width, int height) {
   // Far beyond any screen yet small enough that the rectangle's edges cannot overflow; the
@@ -215,7 +219,7 @@ void TMainForm::FollowMoveOrResize() {
   if (placement_.FrameChanged(*frame))
     ApplyDocking();  // the window manager framed it
   else
-    bounds_ = frameGeometry();  // the user moved or resized it
+    bounds_ = FrameRectOf(*this).value_or(bounds_);  // the user moved or resized it
 }
 
 }  // namespace tarvola

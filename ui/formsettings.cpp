@@ -79,7 +79,13 @@ SettingsLocation CurrentSettingsLocation() {
 
 }  // namespace
 
-std::string LocatedSettingsFile() { return FileToRead(CurrentSettingsLocation()); }
+std::string LocatedSettingsFile() {
+  const SettingsLocation location = CurrentSettingsLocation();
+  // Until the user's own copy exists the load reads (and cleans beside) the starting point,
+  // so what a first save killed part way left in the user's folder is removed here.
+  if (location.file != FileToRead(location)) RemoveStaleTemporaryFiles(location.file);
+  return FileToRead(location);
+}
 
 std::string LocatedSettingsFileForSaving() {
   const SettingsLocation location = CurrentSettingsLocation();

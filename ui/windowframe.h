@@ -17,6 +17,7 @@
 //   }
 
 #include <QMargins>
+#include <QRect>
 #include <optional>
 
 class QEvent;
@@ -29,6 +30,12 @@ namespace tarvola {
 // Qt reads offsets from the X server's window tree that are no frame at all (negative, or
 // wider than any border).
 std::optional<QMargins> FrameMarginsOf(const QWidget& window);
+// The frame's rectangle on the screen, title bar and borders included, as the window system
+// knows it now; nothing while it is not known. Qt's own QWidget::frameGeometry() may still
+// hold the frame the window manager was making when the widget last moved (1 x 1, or none),
+// so bounds that are kept or saved are taken from here. (Placing goes by FrameMarginsOf,
+// the margins Qt's move() itself allows for.)
+std::optional<QRect> FrameRectOf(const QWidget& window);
 
 class FramePlacement {
  public:

@@ -254,10 +254,10 @@ class Monkey:
             self.TypeSomething()
         elif r < 0.64:
             key = self.rng.choice(KEYS)
-            if key == "space":
+            if key in ("space", "Return"):
                 self.Flush()
                 if self.ExitFocused():
-                    key = "Tab"  # space on the exit button would end the run early
+                    key = "Tab"  # space or Return on the exit button would end the run early
             self.Note("key %s" % key)
             self.Key(key)
         elif r < 0.84:

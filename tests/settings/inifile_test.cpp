@@ -5,6 +5,8 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -28,6 +30,16 @@ namespace {
 using testing::ReadFile;
 using testing::TestFolder;
 using testing::WriteFile;
+
+// ASCII text in UTF-16 with its byte-order mark, as a Windows editor saves "Unicode".
+std::string Utf16(std::string_view ascii, bool little) {
+  std::string bytes = little ? "\xFF\xFE" : "\xFE\xFF";
+  for (char c : ascii) {
+    bytes += little ? c : '\0';
+    bytes += little ? '\0' : c;
+  }
+  return bytes;
+}
 
 // Each file is read for ReadString("Form", key, "<default>").
 TEST(TIniFileRead, FindsKeysTheWayTheProfileFunctionsDo) {
@@ -57,8 +69,10 @@ TEST(TIniFileRead, FindsKeysTheWayTheProfileFunctionsDo) {
       {"a value cannot run past its line", "[Form]\r\npage=\r\nTop=1\r\n", "page", ""},
       {"empty file", "", "Top", "<default>"},
       {"binary", std::string("\0\xFF\xFE[Form\0]\r\n\x01Top=1\0", 18), "Top", "<default>"},
-      {"UTF-16 text is not read", std::string("\xFF\xFE[\0F\0o\0r\0m\0]\0", 14), "Top",
-       "<default>"},
+      {"UTF-16, little-endian", Utf16("[Form]\r\nTop=5\r\n", true), "Top", "5"},
+      {"UTF-16, big-endian", Utf16("[Form]\r\nTop=5\r\n", false), "Top", "5"},
+      {"CR alone ends a line", "[Form]\rTop=5\rLeft=6\r", "Left", "6"},
+      {"CRs before LF are one line end", "[Form]\r\r\nTop=5\r\r\n", "Top", "5"},
   };
   TestFolder folder;
   const std::string path = folder / "Tarvola.INI";
@@ -152,6 +166,16 @@ TEST(TIniFileWrite, RewritesInPlaceAndKeepsEveryOtherLineByteForByte) {
        "[Other]\r\nB=2\r\n[Form]\r\nTop=3\r\n"},
       {"a value stops at its line end", "[Form]\r\nA=1\r\n", "Form", "page", "x\r\n[Evil]\r\n",
        "[Form]\r\nA=1\r\npage=x\r\n"},
+      {"a file of CR lines: a key rewritten", "[Form]\rTop=5\rLeft=6\r", "Form", "Top", "0",
+       "[Form]\rTop=0\r\nLeft=6\r"},
+      {"a file of CR lines: a key added", "[Form]\rTop=5\r", "Form", "Left", "7",
+       "[Form]\rTop=5\rLeft=7\r\n"},
+      {"a file of CR lines: a section added", "[A]\rx=1\r", "Form", "Top", "3",
+       "[A]\rx=1\r[Form]\r\nTop=3\r\n"},
+      {"UTF-16 stays UTF-16", Utf16("[Form]\r\nTop=5\r\n", true), "Form", "Left", "7",
+       Utf16("[Form]\r\nTop=5\r\nLeft=7\r\n", true)},
+      {"big-endian UTF-16 too", Utf16("[Form]\r\nTop=5", false), "Form", "Top", "6",
+       Utf16("[Form]\r\nTop=6\r\n", false)},
   };
   TestFolder folder;
   const std::string path = folder / "Tarvola.INI";
@@ -376,93 +400,116 @@ TEST(TIniFileWrite, FailureInTheMiddleOfTheWriteLeavesTheOldFileWhole) {
 
 #ifdef _WIN32
 
-// A process id that no running process has: a child that has ended (this test program,
-// running no test), its record held open so that Windows gives the id to no other process.
-class GoneProcess {
+// A save writing its temporary file: open, and locked as the save locks it.
+class HeldByAWriter {
  public:
-  GoneProcess() {
-    wchar_t self[MAX_PATH];
-    const DWORD length = GetModuleFileNameW(nullptr, self, MAX_PATH);
-    std::wstring command = L"\"" + std::wstring(self, length) + L"\" --gtest_filter=-*";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessW(self, command.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
-                        nullptr, &startup, &process))
-      std::abort();
-    CloseHandle(process.hThread);
-    WaitForSingleObject(process.hProcess, INFINITE);
-    handle_ = process.hProcess;
-    pid_ = process.dwProcessId;
+  explicit HeldByAWriter(const std::string& path)
+      : file_(CreateFileW(WidePath(path).c_str(), GENERIC_READ | GENERIC_WRITE,
+                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)) {
+    OVERLAPPED whole{};
+    locked_ = file_ != INVALID_HANDLE_VALUE &&
+              LockFileEx(file_, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole);
   }
-  GoneProcess(const GoneProcess&) = delete;
-  GoneProcess& operator=(const GoneProcess&) = delete;
-  ~GoneProcess() { CloseHandle(handle_); }
-  unsigned long Pid() const { return pid_; }
+  HeldByAWriter(const HeldByAWriter&) = delete;
+  HeldByAWriter& operator=(const HeldByAWriter&) = delete;
+  ~HeldByAWriter() { Release(); }
+  bool Locked() const { return locked_; }
+  void Release() {
+    if (file_ == INVALID_HANDLE_VALUE) return;
+    OVERLAPPED whole{};
+    UnlockFileEx(file_, 0, MAXDWORD, MAXDWORD, &whole);
+    CloseHandle(file_);
+    file_ = INVALID_HANDLE_VALUE;
+  }
 
  private:
-  HANDLE handle_;
-  unsigned long pid_;
+  HANDLE file_;
+  bool locked_ = false;
 };
 
-unsigned long OwnPid() { return GetCurrentProcessId(); }
+std::string SomeProcessId() { return std::to_string(GetCurrentProcessId() + 4); }
+std::string OwnProcessId() { return std::to_string(GetCurrentProcessId()); }
 
 #else
 
-// A process id that no process has: a child that has ended and been reaped.
-class GoneProcess {
+class HeldByAWriter {
  public:
-  GoneProcess() {
-    pid_ = ::fork();
-    if (pid_ == 0) ::_exit(0);
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
+  explicit HeldByAWriter(const std::string& path)
+      : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    locked_ = fd_ >= 0 && ::flock(fd_, LOCK_EX) == 0;
   }
-  pid_t Pid() const { return pid_; }
+  HeldByAWriter(const HeldByAWriter&) = delete;
+  HeldByAWriter& operator=(const HeldByAWriter&) = delete;
+  ~HeldByAWriter() { Release(); }
+  bool Locked() const { return locked_; }
+  void Release() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
 
  private:
-  pid_t pid_;
+  int fd_;
+  bool locked_ = false;
 };
 
-pid_t OwnPid() { return ::getpid(); }
+// A process id that no process has: a child that has ended and been reaped.
+std::string SomeProcessId() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return std::to_string(child);
+}
+std::string OwnProcessId() { return std::to_string(::getpid()); }
 
 #endif
 
-// Start-up removes only what killed saves of this program left: its own temporary files
-// whose process is gone, beside the file and beside a link's target.
-TEST(RemoveStaleTemporaryFiles, OnlyTheProgramsOwnWhoseProcessIsGone) {
+// Start-up removes only what killed saves of this program left: the user's own temporary
+// files that no writer holds, beside the file and beside a link's target.
+TEST(RemoveStaleTemporaryFiles, OnlyTheUsersOwnThatNoWriterHolds) {
   TestFolder folder;
   const std::string path = folder / "Tarvola.INI";
-  const GoneProcess ended;
-  const std::string gone = std::to_string(ended.Pid()), alive = std::to_string(OwnPid());
-  const std::string removed[] = {".Tarvola.INI." + gone + "-0.tmp",
-                                 ".Tarvola.INI." + gone + "-17.tmp"};
+  const std::string gone = SomeProcessId(), alive = OwnProcessId();
+  const std::string removed[] = {
+      ".Tarvola.INI." + gone + "-0.tmp",  // the names of earlier versions
+      ".Tarvola.INI." + gone + "-17.tmp",
+      ".Tarvola.INI." + alive + "-0.tmp",  // a live process's name proves nothing
+      ".Tarvola.INI.k3Xq9mB0aZ7c.tmp",
+  };
+  const std::string held = ".Tarvola.INI.Writing12345.tmp";  // a save writing it right now
+  const std::string othersFile = ".Tarvola.INI.Others123456.tmp";
   const std::string kept[] = {
       "Tarvola.INI",
       ".Tarvola.INI.lock",
-      ".Tarvola.INI." + alive + "-0.tmp",  // a copy saving right now
-#ifndef _WIN32
-      ".Tarvola.INI.1-0.tmp",  // a process that exists (init), whoever runs it
+      held,
+#ifndef _WIN32  // POSIX only: another user's file (Windows counts every file as the user's)
+      othersFile,
 #endif
       ".Other.INI." + gone + "-0.tmp",
       "Tarvola.INI." + gone + "-0.tmp",
       ".Tarvola.INI." + gone + "-0.tmp~",
-      ".Tarvola.INI." + gone + ".tmp",
-      ".Tarvola.INI.x" + gone + "-0.tmp",
-      ".Tarvola.INI." + gone + "-.tmp",
+      ".Tarvola.INI..tmp",
+      ".Tarvola.INI.a.b.tmp",
 #ifndef _WIN32  // Windows takes names that differ only in case for one name
       ".tarvola.ini." + gone + "-0.tmp",
 #endif
   };
   for (const std::string& name : removed) WriteFile(folder / name, "[Form]\r\nTo");
   for (const std::string& name : kept) WriteFile(folder / name, "x");
+#ifndef _WIN32
+  testing::GiveToTestUser(folder / othersFile);
+#endif
+  HeldByAWriter writer(folder / held);
+  ASSERT_TRUE(writer.Locked());
   const std::string notAFile = folder / (".Tarvola.INI." + gone + "-5.tmp");
   ASSERT_TRUE(std::filesystem::create_directory(notAFile));
 
-  EXPECT_EQ(RemoveStaleTemporaryFiles(path), 2);
+  EXPECT_EQ(RemoveStaleTemporaryFiles(path), 4);
   for (const std::string& name : removed) EXPECT_FALSE(std::filesystem::exists(folder / name));
   for (const std::string& name : kept) EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
   EXPECT_TRUE(std::filesystem::is_directory(notAFile));
+  writer.Release();
 
 #ifndef _WIN32  // POSIX only: symbolic links, which only an administrator makes on Windows
   // Through a link, the temporary files lie beside its target.
@@ -471,7 +518,7 @@ TEST(RemoveStaleTemporaryFiles, OnlyTheProgramsOwnWhoseProcessIsGone) {
   ASSERT_EQ(::symlink(path.c_str(), link.c_str()), 0);
   WriteFile(folder / removed[0], "x");
   WriteFile(other / removed[1], "x");
-  EXPECT_EQ(RemoveStaleTemporaryFiles(link), 2);
+  EXPECT_EQ(RemoveStaleTemporaryFiles(link), 3);  // the one held before is free now
   EXPECT_FALSE(std::filesystem::exists(folder / removed[0]));
   EXPECT_FALSE(std::filesystem::exists(other / removed[1]));
 #endif

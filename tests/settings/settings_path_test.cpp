@@ -148,6 +148,8 @@ TEST(LocateSettings, BesideTheExecutableWhereUsableElseTheUsersOwnCopy) {
       {"file beside, writable", true, true, true, true, true, false},
       {"no file, folder writable", false, true, true, true, true, false},
       {"read-only file, read-only folder", true, false, false, true, false, false},
+      // Every save renames a new copy over the file, which a read-only folder forbids.
+      {"writable file, read-only folder", true, true, false, true, false, false},
       {"no file, read-only folder", false, true, false, true, false, false},
       {"no file, nothing writable", false, true, false, false, false, true},
   };
@@ -210,6 +212,21 @@ TEST(LocateSettings, BesideTheExecutableWhereUsableElseTheUsersOwnCopy) {
   }
 }
 
+// The user's own file may be the user's link to a file kept elsewhere, not yet made: the first
+// save makes that file, as a copy of the starting point, and the link stays.
+TEST(PrepareForSaving, CopiesTheStartingPointToWhereTheUsersLinkPoints) {
+  TestFolder root;
+  const std::string beside = root / "Tarvola.INI";
+  const std::string own = root / "Tarvola/Tarvola.INI";
+  const std::string kept = root / "kept.INI";
+  WriteFile(beside, "[Form]\r\n; by hand\r\n");
+  std::filesystem::create_directory(root / "Tarvola");
+  ASSERT_EQ(::symlink(kept.c_str(), own.c_str()), 0);
+  PrepareForSaving({own, beside});
+  TIniFile(own).WriteInteger("Form", "Top", 7);
+  EXPECT_EQ(ReadFile(kept), "[Form]\r\n; by hand\r\nTop=7\r\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(own));
+}
 #endif
 
 TEST(LocateSettings, NoConfigurationFolderKnownKeepsTheFileBeside) {

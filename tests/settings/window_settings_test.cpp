@@ -265,7 +265,7 @@ TEST(Write, EachSaveLeavesTheFileHidden) {
 // here, opens the lock file for itself, and Windows' locks keep two handles apart as they keep
 // two processes. The copy that saves last decides the whole file.
 TEST(Write, TwoSavesAtOnceLeaveTheWholeFileOfOne) {
-  constexpr int kTrials = 20;
+  constexpr int kTrials = 30;
   TestFolder folder;
   const std::string path = folder / "Tarvola.INI";
   WindowSettings first = FirstRunWindow(), second = FirstRunWindow();

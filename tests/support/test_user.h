@@ -20,22 +20,25 @@
 namespace tarvola::testing {
 
 inline constexpr const char* kTestUserName = "tarvola-test";
+// A second ordinary user, for the cases of two users sharing a folder.
+inline constexpr const char* kSecondTestUserName = "tarvola-test2";
 
 struct TestUser {
   uid_t uid;
   gid_t gid;
 };
 
-// The test user, created when missing; nothing when it cannot be created.
-inline std::optional<TestUser> FindOrCreateTestUser() {
-  if (::getpwnam(kTestUserName) == nullptr) {
+// The test user (or another of that kind), created when missing; nothing when it cannot be
+// created.
+inline std::optional<TestUser> FindOrCreateTestUser(const char* name = kTestUserName) {
+  if (::getpwnam(name) == nullptr) {
     const std::string command = std::string(
                                     "useradd --system --no-create-home --home-dir "
                                     "/nonexistent --shell /usr/sbin/nologin ") +
-                                kTestUserName + " >/dev/null 2>&1";
+                                name + " >/dev/null 2>&1";
     (void)std::system(command.c_str());  // another test may have created it meanwhile
   }
-  const passwd* user = ::getpwnam(kTestUserName);
+  const passwd* user = ::getpwnam(name);
   if (user == nullptr) return std::nullopt;
   return TestUser{user->pw_uid, user->pw_gid};
 }

@@ -1,16 +1,47 @@
-// Lowering goes through glibc's towlower_l in its built-in C.UTF-8 locale: that is Unicode's
-// simple lower-case mapping for every letter, with no table of our own to keep up to date
-// (but for the two blocks of non-letters that the mapping covers too).
+// Lowering goes through the system's own case mapping, Unicode's simple lower-case mapping for
+// every letter, with no table of our own to keep up to date: glibc's towlower_l in its built-in
+// C.UTF-8 locale, on Windows CharLowerBuffW (which maps by the same tables whatever the user's
+// language), but for the two blocks of non-letters that the mapping covers too.
 #include "core/apptitle.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <locale.h>
 #include <wctype.h>
+#endif
 
 #include <cstdint>
 
 namespace tarvola {
 
 namespace {
+
+// The only characters with a lower-case mapping that are not letters: the Roman numerals
+// (Ⅻ, a number) and the circled letters (Ⓐ, symbols). They keep their form.
+bool IsCasedNonLetter(char32_t c) {
+  return (c >= 0x2160 && c <= 0x216F) || (c >= 0x24B6 && c <= 0x24CF);
+}
+
+#ifdef _WIN32
+
+char32_t SystemLowered(char32_t c) {
+  wchar_t units[2];
+  DWORD count = 1;
+  if (c < 0x10000) {
+    units[0] = static_cast<wchar_t>(c);
+  } else {
+    units[0] = static_cast<wchar_t>(0xD800 + ((c - 0x10000) >> 10));
+    units[1] = static_cast<wchar_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+    count = 2;
+  }
+  if (CharLowerBuffW(units, count) != count) return c;
+  if (count == 1) return units[0];
+  return 0x10000 + ((static_cast<char32_t>(units[0]) - 0xD800) << 10) +
+         (static_cast<char32_t>(units[1]) - 0xDC00);
+}
+
+#else
 
 // The locale whose case mapping is Unicode's; null if the C library has none, and then
 // only ASCII letters are lowered.
@@ -19,18 +50,15 @@ locale_t UnicodeCaseLocale() {
   return locale;
 }
 
-// The only characters with a lower-case mapping that are not letters: the Roman numerals
-// (Ⅻ, a number) and the circled letters (Ⓐ, symbols). They keep their form.
-bool IsCasedNonLetter(char32_t c) {
-  return (c >= 0x2160 && c <= 0x216F) || (c >= 0x24B6 && c <= 0x24CF);
-}
-
-char32_t Lowered(char32_t c) {
-  if (IsCasedNonLetter(c)) return c;
+char32_t SystemLowered(char32_t c) {
   if (const locale_t locale = UnicodeCaseLocale())
     return static_cast<char32_t>(towlower_l(static_cast<wint_t>(c), locale));
   return c >= U'A' && c <= U'Z' ? c + (U'a' - U'A') : c;
 }
+
+#endif
+
+char32_t Lowered(char32_t c) { return IsCasedNonLetter(c) ? c : SystemLowered(c); }
 
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {

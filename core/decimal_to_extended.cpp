@@ -39,6 +39,14 @@ constexpr std::uint64_t kIntegerPowersOfTen[] = {1ull,
                                                  1000000000000000000ull,
                                                  10000000000000000000ull};
 
+#ifdef _WIN32
+
+// mingw-w64's strtold (David Gay's correctly rounding conversion to the 64-bit significand)
+// reads "<digits>e<exponent>" alike in every locale: the text has no decimal separator.
+Extended ParseExact(const std::string& text) { return std::strtold(text.c_str(), nullptr); }
+
+#else
+
 // The "C" locale, made once: the text handed to strtold_l is in C form whatever locale the
 // process runs in (Qt sets the process locale from the user's at start-up).
 locale_t CLocale() {
@@ -49,6 +57,12 @@ locale_t CLocale() {
   }();
   return c;
 }
+
+Extended ParseExact(const std::string& text) {
+  return ::strtold_l(text.c_str(), nullptr, CLocale());
+}
+
+#endif
 
 }  // namespace
 
@@ -74,7 +88,7 @@ Extended DecimalToExtended(std::string_view digits, std::int64_t exponent) {
     }
   }
 
-  // Everything else, with a single rounding of the exact value: glibc's strtold_l on
+  // Everything else, with a single rounding of the exact value: the C library's strtold on
   // "<digits>e<exponent>" (beyond the range it gives an infinity, below it zero).
   std::string text;
   text.reserve(digits.size() + 24);
@@ -83,7 +97,7 @@ Extended DecimalToExtended(std::string_view digits, std::int64_t exponent) {
   char power[24];
   const auto written = std::to_chars(power, power + sizeof power, exponent);
   text.append(power, written.ptr);
-  return ::strtold_l(text.c_str(), nullptr, CLocale());
+  return ParseExact(text);
 }
 
 }  // namespace tarvola

@@ -14,6 +14,7 @@
 #   fuzz        every libFuzzer target for a bounded time (FUZZ_SECONDS, 30 s by default)
 #   tidy        clang-tidy with the checks of .clang-tidy, from the compile commands of the
 #               sanitized and release trees
+#   windows     core/ and settings/ with their tests built with mingw-w64, run under wine
 # Builds and tests use scripts/jobs.sh's count (TARVOLA_JOBS=2 for two); the compilations of
 # one step run below the tests' priority, so a busy build never starves a test's deadline.
 # Each step's output goes to build/logs/<step>.log and is shown when the step ends; any
@@ -62,7 +63,10 @@ step fuzz fuzz_build -- bash scripts/fuzz.sh
 step tidy sanitized_build fuzz_build -- \
   niced bash scripts/tidy.sh --from build/asan core,settings,ui --from build/fuzz fuzz
 step tidy_bench release_build -- niced bash scripts/tidy.sh --from build/ci bench
+# core/ and settings/ with their tests built for Windows (mingw-w64) and run under wine; after
+# the sanitized build, whose tests are the longest to wait for.
+step windows sanitized_build -- niced bash scripts/windows.sh
 
 # The order the logs are shown in; the test passes last, so their closing lines end the run.
 finish configure_asan configure_ci configure_fuzz sanitized_build release_build fuzz_build fuzz \
-  tidy tidy_bench package minimal_prepare minimal sanitized_tests release_tests
+  tidy tidy_bench windows package minimal_prepare minimal sanitized_tests release_tests

@@ -43,6 +43,9 @@
 // nobody writes, a device) reads as empty, and so does a file larger than the limit. A
 // settings file is a few hundred bytes; anything past a few MiB was not written by this
 // program, and taking it as unreadable keeps every one of the load's reads quick.
+//
+// On Windows (settings/file_system_windows.cpp) the file's attributes stand in for its
+// permission bits, and a link in the file's place is never followed.
 
 #include <cstddef>
 #include <functional>

@@ -2,13 +2,14 @@
 // The few calls on files that the settings file's reading, replacing and locking need, each
 // one small, so that the rules built on them (settings/file_replace.cpp) are the same on every
 // system and only this interface has one implementation per system
-// (settings/file_system_posix.cpp; a Windows one fills in the same declarations).
+// (settings/file_system_posix.cpp, settings/file_system_windows.cpp).
 //
 //   File f = OpenNoFollow("/opt/t/Tarvola.INI", Access::Read);   // never through a link
 //   File t = CreateExclusive("/opt/t/.Tarvola.INI.k3Xq9.tmp", 0600); // fails when the name is
 //   taken TryLock(t, LockKind::Exclusive) == LockResult::Held
 //
-// Paths are the program's own byte strings; "/" separates folders.
+// Paths are the program's own byte strings (UTF-8 on Windows); "/" separates folders, as Qt
+// writes them on every system.
 
 #include <cstdint>
 #include <optional>
@@ -60,6 +61,7 @@ struct FileInfo {
   std::uint64_t device = 0, identity = 0;  // together they name the file itself
   std::int64_t changed = 0;                // last change of content or name, in ns
   unsigned long owner = 0, group = 0;
+  unsigned long attributes = 0;  // Windows: the file's attributes (hidden, system, ...)
 };
 
 enum class Access { Read, ReadWrite };

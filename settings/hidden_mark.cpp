@@ -2,6 +2,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "settings/wide_path.h"
 #else
 #include <sys/stat.h>
 
@@ -12,8 +14,10 @@ namespace tarvola {
 
 int MarkHidden(const std::string& path) {
 #ifdef _WIN32
-  // The path is in the program's code page, as the settings file's name always was.
-  if (SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_HIDDEN)) return 0;
+  // The path is UTF-8, as everywhere in the program (settings/wide_path.h).
+  const std::wstring wide = WidePath(path);
+  if (wide.empty()) return ERROR_INVALID_NAME;
+  if (SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_HIDDEN)) return 0;
   return static_cast<int>(GetLastError());
 #else
   struct stat info;

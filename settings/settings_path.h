@@ -53,7 +53,8 @@ SettingsLocation LocateSettings(const std::string& besideFile, const std::string
 
 // The user's configuration folder: $XDG_CONFIG_HOME when it is an absolute path, otherwise
 // $HOME/.config (the home folder of the user's account when HOME is unset or relative); ""
-// when none is known.
+// when none is known. On Windows: %APPDATA%, the user's roaming application data, when it is
+// a full path.
 std::string UserConfigHome();
 
 // The file the load reads: the location's file once it exists, its starting point before.

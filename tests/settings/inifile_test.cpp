@@ -1,19 +1,28 @@
 #include "settings/inifile.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <csignal>
 #include <filesystem>
 
 #include "settings/file_replace.h"
 #include "settings/test_folder.h"
+#ifdef _WIN32
+#include "settings/wide_path.h"
+#else
 #include "support/unprivileged.h"
+#endif
 
 namespace tarvola {
 namespace {
@@ -93,12 +102,24 @@ TEST(TIniFileRead, ThingsThatAreNotASettingsFileGiveTheDefaults) {
   const std::string missing = folder / "Tarvola.INI";
   EXPECT_EQ(TIniFile(missing).ReadInteger("Form", "Top", 7), 7);
 
+#ifdef _WIN32
+  // A pipe that nobody writes: opening must not block. A device name in any folder is the
+  // device.
+  const std::wstring pipeName = L"\\\\.\\pipe\\tarvola-" + std::to_wstring(GetCurrentProcessId());
+  HANDLE pipe =
+      CreateNamedPipeW(pipeName.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE, 1, 0, 0, 0, nullptr);
+  ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(TIniFile(Utf8Path(pipeName)).ReadInteger("Form", "Top", 7), 7);
+  CloseHandle(pipe);
+  EXPECT_EQ(TIniFile(folder / "NUL").ReadInteger("Form", "Top", 7), 7);
+#else
   const std::string pipe = folder / "pipe.INI";  // nobody writes it: opening must not block
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
   EXPECT_EQ(TIniFile(pipe).ReadInteger("Form", "Top", 7), 7);
+  EXPECT_EQ(TIniFile("/dev/zero").ReadInteger("Form", "Top", 7), 7);
+#endif
 
   EXPECT_EQ(TIniFile(folder.Path()).ReadInteger("Form", "Top", 7), 7);
-  EXPECT_EQ(TIniFile("/dev/zero").ReadInteger("Form", "Top", 7), 7);
 
   const std::string huge = folder / "huge.INI";
   WriteFile(huge, "[Form]\r\nTop=1\r\n" + std::string(kMaxSettingsFileBytes, ';'));
@@ -166,6 +187,9 @@ TEST(TIniFileWrite, RewritesInPlaceAndKeepsEveryOtherLineByteForByte) {
   }
 }
 
+#ifndef _WIN32
+// POSIX only: Windows keeps no permission bits and no umask, and only an administrator makes
+// symbolic links there; the Windows build keeps the file's attributes instead (below).
 TEST(TIniFileWrite, KeepsPermissionBitsAndFollowsSymbolicLinks) {
   TestFolder folder;
   const std::string path = folder / "Tarvola.INI";
@@ -209,6 +233,7 @@ TEST(TIniFileWrite, KeepsPermissionBitsAndFollowsSymbolicLinks) {
   ASSERT_EQ(::stat(fresh.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
+#endif
 
 void ExpectWriteRefused(const std::string& path) {
   try {
@@ -226,6 +251,68 @@ std::size_t EntriesIn(const std::string& folder) {
   return n;
 }
 
+#ifdef _WIN32
+
+bool SetAttributes(const std::string& path, DWORD attributes) {
+  return SetFileAttributesW(WidePath(path).c_str(), attributes) != 0;
+}
+
+DWORD Attributes(const std::string& path) { return GetFileAttributesW(WidePath(path).c_str()); }
+
+// A replacement keeps the file's attributes, so a file hidden by the last save stays hidden
+// while the next one writes its keys; a read-only file is write-protected and stays as it is.
+TEST(TIniFileWrite, KeepsTheAttributesAndRefusesAReadOnlyFile) {
+  TestFolder folder;
+  const std::string path = folder / "Tarvola.INI";
+  WriteFile(path, "[Form]\r\nTop=1\r\n");
+  ASSERT_TRUE(SetAttributes(path, FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM));
+  TIniFile(path).WriteInteger("Form", "Top", 2);
+  EXPECT_EQ(ReadFile(path), "[Form]\r\nTop=2\r\n");
+  EXPECT_EQ(
+      Attributes(path) & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_READONLY),
+      static_cast<DWORD>(FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM));
+
+  ASSERT_TRUE(SetAttributes(path, FILE_ATTRIBUTE_READONLY));
+  ExpectWriteRefused(path);  // a rename alone would replace it
+  ASSERT_TRUE(SetAttributes(path, FILE_ATTRIBUTE_NORMAL));
+  EXPECT_EQ(ReadFile(path), "[Form]\r\nTop=2\r\n");
+  EXPECT_EQ(EntriesIn(folder.Path()), 1u);
+}
+
+// Windows cannot rename over a file that another program holds open without sharing its
+// deletion: the save waits a moment for it, then gives up with the file whole.
+TEST(TIniFileWrite, AFileHeldOpenByAnotherProgramStaysWhole) {
+  TestFolder folder;
+  const std::string path = folder / "Tarvola.INI";
+  const std::string text = "[Form]\r\nTop=1\r\n";
+  WriteFile(path, text);
+  HANDLE holder =
+      CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+  ExpectWriteRefused(path);
+  CloseHandle(holder);
+  EXPECT_EQ(ReadFile(path), text);
+  EXPECT_EQ(EntriesIn(folder.Path()), 1u);
+  TIniFile(path).WriteInteger("Form", "Top", 2);  // let go, the file is written again
+  EXPECT_EQ(ReadFile(path), "[Form]\r\nTop=2\r\n");
+}
+
+// Paths are UTF-8 in the program and reach the system as what they say.
+TEST(TIniFileWrite, NonAsciiFolderAndFileNames) {
+  TestFolder folder;
+  const std::string programs = folder / "Программы";
+  ASSERT_TRUE(std::filesystem::create_directory(testing::FsPath(programs)));
+  const std::string path = programs + "/Перевод.INI";
+  TIniFile(path).WriteInteger("Form", "Top", 3);
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(WidePath(path))));
+  EXPECT_EQ(TIniFile(path).ReadInteger("Form", "Top", 0), 3);
+  ExpectWriteRefused(programs + "/\xFF.INI");  // not UTF-8: names no file
+}
+
+#else
+
+// POSIX only: an unprivileged user in a child process (fork, setuid) and permission bits.
 TEST(TIniFileWrite, WriteProtectedFileOrFolderGivesTheErrorAndKeepsTheFile) {
   TestFolder folder;
   const std::string path = folder / "Tarvola.INI";
@@ -245,11 +332,17 @@ TEST(TIniFileWrite, WriteProtectedFileOrFolderGivesTheErrorAndKeepsTheFile) {
   EXPECT_EQ(EntriesIn(folder.Path()), 1u);
 }
 
+#endif
+
 TEST(TIniFileWrite, PathsThatCannotHoldTheFileGiveTheError) {
   TestFolder folder;
   ExpectWriteRefused(folder / "missing/Tarvola.INI");
   ExpectWriteRefused(folder.Path());  // a folder in place of the file
+#ifdef _WIN32
+  ExpectWriteRefused(folder / "NUL");  // a device
+#else
   ExpectWriteRefused("/proc/self/Tarvola.INI");
+#endif
   const std::string huge = folder / "huge.INI";
   const std::string text = "[Form]\r\n" + std::string(kMaxSettingsFileBytes, ';');
   WriteFile(huge, text);
@@ -279,6 +372,8 @@ TEST(TIniFileWrite, NoWriteLeavesAFileTooLargeToBeRead) {
   EXPECT_EQ(EntriesIn(folder.Path()), 1u);
 }
 
+#ifndef _WIN32
+// POSIX only: Windows has no file-size limit of a process to stand in for a full disk.
 // A full disk, imitated with a file-size limit, which binds root too: the write fails in
 // the middle of the new text, and the old file stays whole.
 TEST(TIniFileWrite, FailureInTheMiddleOfTheWriteLeavesTheOldFileWhole) {
@@ -301,21 +396,81 @@ TEST(TIniFileWrite, FailureInTheMiddleOfTheWriteLeavesTheOldFileWhole) {
   EXPECT_EQ(EntriesIn(folder.Path()), 1u);
 }
 
+#endif
+
+#ifdef _WIN32
+
+// A save writing its temporary file: open, and locked as the save locks it.
+class HeldByAWriter {
+ public:
+  explicit HeldByAWriter(const std::string& path)
+      : file_(CreateFileW(WidePath(path).c_str(), GENERIC_READ | GENERIC_WRITE,
+                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)) {
+    OVERLAPPED whole{};
+    locked_ = file_ != INVALID_HANDLE_VALUE &&
+              LockFileEx(file_, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole);
+  }
+  HeldByAWriter(const HeldByAWriter&) = delete;
+  HeldByAWriter& operator=(const HeldByAWriter&) = delete;
+  ~HeldByAWriter() { Release(); }
+  bool Locked() const { return locked_; }
+  void Release() {
+    if (file_ == INVALID_HANDLE_VALUE) return;
+    OVERLAPPED whole{};
+    UnlockFileEx(file_, 0, MAXDWORD, MAXDWORD, &whole);
+    CloseHandle(file_);
+    file_ = INVALID_HANDLE_VALUE;
+  }
+
+ private:
+  HANDLE file_;
+  bool locked_ = false;
+};
+
+std::string SomeProcessId() { return std::to_string(GetCurrentProcessId() + 4); }
+std::string OwnProcessId() { return std::to_string(GetCurrentProcessId()); }
+
+#else
+
+class HeldByAWriter {
+ public:
+  explicit HeldByAWriter(const std::string& path)
+      : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    locked_ = fd_ >= 0 && ::flock(fd_, LOCK_EX) == 0;
+  }
+  HeldByAWriter(const HeldByAWriter&) = delete;
+  HeldByAWriter& operator=(const HeldByAWriter&) = delete;
+  ~HeldByAWriter() { Release(); }
+  bool Locked() const { return locked_; }
+  void Release() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+
+ private:
+  int fd_;
+  bool locked_ = false;
+};
+
 // A process id that no process has: a child that has ended and been reaped.
-pid_t GonePid() {
+std::string SomeProcessId() {
   const pid_t child = ::fork();
   if (child == 0) ::_exit(0);
   int status = 0;
   ::waitpid(child, &status, 0);
-  return child;
+  return std::to_string(child);
 }
+std::string OwnProcessId() { return std::to_string(::getpid()); }
+
+#endif
 
 // Start-up removes only what killed saves of this program left: the user's own temporary
 // files that no writer holds, beside the file and beside a link's target.
 TEST(RemoveStaleTemporaryFiles, OnlyTheUsersOwnThatNoWriterHolds) {
   TestFolder folder;
   const std::string path = folder / "Tarvola.INI";
-  const std::string gone = std::to_string(GonePid()), alive = std::to_string(::getpid());
+  const std::string gone = SomeProcessId(), alive = OwnProcessId();
   const std::string removed[] = {
       ".Tarvola.INI." + gone + "-0.tmp",  // the names of earlier versions
       ".Tarvola.INI." + gone + "-17.tmp",
@@ -328,28 +483,35 @@ TEST(RemoveStaleTemporaryFiles, OnlyTheUsersOwnThatNoWriterHolds) {
       "Tarvola.INI",
       ".Tarvola.INI.lock",
       held,
+#ifndef _WIN32  // POSIX only: another user's file (Windows counts every file as the user's)
       othersFile,
+#endif
       ".Other.INI." + gone + "-0.tmp",
       "Tarvola.INI." + gone + "-0.tmp",
       ".Tarvola.INI." + gone + "-0.tmp~",
       ".Tarvola.INI..tmp",
       ".Tarvola.INI.a.b.tmp",
+#ifndef _WIN32  // Windows takes names that differ only in case for one name
       ".tarvola.ini." + gone + "-0.tmp",
+#endif
   };
   for (const std::string& name : removed) WriteFile(folder / name, "[Form]\r\nTo");
   for (const std::string& name : kept) WriteFile(folder / name, "x");
+#ifndef _WIN32
   testing::GiveToTestUser(folder / othersFile);
-  const int writer = ::open((folder / held).c_str(), O_RDONLY | O_CLOEXEC);
-  ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+#endif
+  HeldByAWriter writer(folder / held);
+  ASSERT_TRUE(writer.Locked());
   const std::string notAFile = folder / (".Tarvola.INI." + gone + "-5.tmp");
-  ASSERT_EQ(::mkdir(notAFile.c_str(), 0700), 0);
+  ASSERT_TRUE(std::filesystem::create_directory(notAFile));
 
   EXPECT_EQ(RemoveStaleTemporaryFiles(path), 4);
   for (const std::string& name : removed) EXPECT_FALSE(std::filesystem::exists(folder / name));
   for (const std::string& name : kept) EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
   EXPECT_TRUE(std::filesystem::is_directory(notAFile));
-  ::close(writer);
+  writer.Release();
 
+#ifndef _WIN32  // POSIX only: symbolic links, which only an administrator makes on Windows
   // Through a link, the temporary files lie beside its target.
   TestFolder other;
   const std::string link = other / "Tarvola.INI";
@@ -359,6 +521,7 @@ TEST(RemoveStaleTemporaryFiles, OnlyTheUsersOwnThatNoWriterHolds) {
   EXPECT_EQ(RemoveStaleTemporaryFiles(link), 3);  // the one held before is free now
   EXPECT_FALSE(std::filesystem::exists(folder / removed[0]));
   EXPECT_FALSE(std::filesystem::exists(other / removed[1]));
+#endif
 }
 
 }  // namespace

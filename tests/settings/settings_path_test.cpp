@@ -1,7 +1,12 @@
 #include "settings/settings_path.h"
 
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
+#endif
 
 #include <cerrno>
 #include <cstdlib>
@@ -11,7 +16,11 @@
 #include "settings/hidden_mark.h"
 #include "settings/inifile.h"
 #include "settings/test_folder.h"
+#ifdef _WIN32
+#include "settings/wide_path.h"
+#else
 #include "support/unprivileged.h"
+#endif
 
 namespace tarvola {
 namespace {
@@ -33,9 +42,40 @@ TEST(SettingsPathFor, ReplacesOrAppendsTheExtensionOfTheName) {
       {"/x/.profile", "/x/.INI"},
       {"Tarvola", "Tarvola.INI"},
       {"", ".INI"},
+#ifdef _WIN32
+      {"C:\\a.b\\Tarvola", "C:\\a.b\\Tarvola.INI"},  // "\\" parts the path as "/" does
+      {"C:\\Program Files\\Tarvola.exe", "C:\\Program Files\\Tarvola.INI"},
+#endif
   };
   for (const Case& c : cases) EXPECT_EQ(SettingsPathFor(c.executable), c.settings) << c.executable;
 }
+
+#ifdef _WIN32
+
+bool SetAttributes(const std::string& path, DWORD attributes) {
+  return SetFileAttributesW(WidePath(path).c_str(), attributes) != 0;
+}
+
+// wine marks every file as archived, whatever its attributes were set to.
+bool RunsUnderWine() {
+  return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+}
+
+TEST(MarkHidden, MakesTheAttributesExactlyHidden) {
+  TestFolder folder;
+  const std::string path = folder / "Настройки.INI";
+  WriteFile(path, "[Form]\r\n");
+  ASSERT_TRUE(SetAttributes(
+      path, FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE));
+  EXPECT_EQ(MarkHidden(path), 0);
+  const DWORD archive = RunsUnderWine() ? FILE_ATTRIBUTE_ARCHIVE : 0;
+  EXPECT_EQ(GetFileAttributesW(WidePath(path).c_str()) & ~archive,
+            static_cast<DWORD>(FILE_ATTRIBUTE_HIDDEN));
+  EXPECT_EQ(ReadFile(path), "[Form]\r\n");
+  EXPECT_EQ(MarkHidden(folder / "missing.INI"), ERROR_FILE_NOT_FOUND);
+}
+
+#else
 
 TEST(MarkHidden, LeavesTheFileAsItIsAndTellsWhetherItExists) {
   TestFolder folder;
@@ -45,6 +85,51 @@ TEST(MarkHidden, LeavesTheFileAsItIsAndTellsWhetherItExists) {
   EXPECT_EQ(ReadFile(path), "[Form]\r\n");
   EXPECT_EQ(MarkHidden(folder / "missing.INI"), ENOENT);
 }
+
+#endif
+
+#ifdef _WIN32
+
+// A read-only file beside the program is its administrator's: each user's save goes to a copy
+// of it in the user's own folder, which the next run finds.
+TEST(LocateSettings, AReadOnlyFileBesideStartsTheUsersOwnCopy) {
+  const std::string handMade = "[Form]\r\n; kept by hand\r\nExtra=1\r\n";
+  TestFolder root;
+  const std::string program = root / "Программа";
+  const std::string config = root / "AppData";
+  ASSERT_TRUE(std::filesystem::create_directory(testing::FsPath(program)));
+  ASSERT_TRUE(std::filesystem::create_directory(testing::FsPath(config)));
+  const std::string beside = program + "/Tarvola.INI";
+  const std::string own = config + "/Tarvola/Tarvola.INI";
+  WriteFile(beside, handMade);
+  ASSERT_TRUE(SetAttributes(beside, FILE_ATTRIBUTE_READONLY));
+
+  const SettingsLocation location = LocateSettings(beside, config);
+  EXPECT_EQ(location.file, own);
+  EXPECT_EQ(location.startingPoint, beside);
+  EXPECT_EQ(FileToRead(location), beside);
+  PrepareForSaving(location);
+  TIniFile(location.file).WriteInteger("Form", "Top", 7);
+  EXPECT_EQ(ReadFile(own), handMade + "Top=7\r\n");
+  EXPECT_EQ(ReadFile(beside), handMade);
+
+  const SettingsLocation next = LocateSettings(beside, config);
+  EXPECT_EQ(next.file, own);
+  EXPECT_EQ(FileToRead(next), own);
+  PrepareForSaving(next);  // the copy is there: nothing is copied over it
+  EXPECT_EQ(ReadFile(own), handMade + "Top=7\r\n");
+  EXPECT_EQ(
+      std::distance(std::filesystem::directory_iterator(testing::FsPath(config + "/Tarvola")), {}),
+      1);
+
+  // A folder that takes new files keeps a new file beside the program.
+  EXPECT_EQ(LocateSettings(program + "/Other.INI", config).file, program + "/Other.INI");
+  ASSERT_TRUE(SetAttributes(beside, FILE_ATTRIBUTE_NORMAL));
+}
+
+#else
+
+// POSIX only: permission bits, and an unprivileged user in a child process (fork, setuid).
 
 // The four states of the program's folder, and a user's configuration folder that cannot be
 // written either. Each row starts a run (locate, load, save one key) and then a second run, as
@@ -142,12 +227,39 @@ TEST(PrepareForSaving, CopiesTheStartingPointToWhereTheUsersLinkPoints) {
   EXPECT_EQ(ReadFile(kept), "[Form]\r\n; by hand\r\nTop=7\r\n");
   EXPECT_TRUE(std::filesystem::is_symlink(own));
 }
+#endif
 
 TEST(LocateSettings, NoConfigurationFolderKnownKeepsTheFileBeside) {
   TestFolder root;
   const std::string beside = root / "absent/Tarvola.INI";
   EXPECT_EQ(LocateSettings(beside, "").file, beside);
 }
+
+#ifdef _WIN32
+
+// The user's roaming application data, when APPDATA names it by a full path.
+TEST(UserConfigHome, TheUsersApplicationData) {
+  const struct {
+    const wchar_t* assignment;
+    const char* expected;
+  } cases[] = {
+      {L"APPDATA=C:\\Users\\Анна\\AppData\\Roaming", "C:\\Users\\Анна\\AppData\\Roaming"},
+      {L"APPDATA=\\\\server\\profiles\\u", "\\\\server\\profiles\\u"},
+      {L"APPDATA=AppData", ""},
+      {L"APPDATA=C:AppData", ""},
+      {L"APPDATA=", ""},  // unset
+  };
+  const wchar_t* saved = _wgetenv(L"APPDATA");
+  const std::wstring before = std::wstring(L"APPDATA=") + (saved ? saved : L"");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expected);
+    ASSERT_EQ(_wputenv(c.assignment), 0);
+    EXPECT_EQ(UserConfigHome(), c.expected);
+  }
+  _wputenv(before.c_str());
+}
+
+#else
 
 // XDG_CONFIG_HOME counts only as an absolute path; HOME/.config otherwise.
 TEST(UserConfigHome, FollowsTheBaseDirectoryRules) {
@@ -183,6 +295,8 @@ TEST(UserConfigHome, FollowsTheBaseDirectoryRules) {
   set("XDG_CONFIG_HOME", xdgBefore);
   set("HOME", homeBefore);
 }
+
+#endif
 
 }  // namespace
 }  // namespace tarvola

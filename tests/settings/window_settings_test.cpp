@@ -1,17 +1,26 @@
 #include "settings/window_settings.h"
 
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <csignal>
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include "settings/inifile.h"
 #include "settings/test_folder.h"
+#ifdef _WIN32
+#include "settings/wide_path.h"
+#endif
 
 namespace tarvola {
 namespace {
@@ -173,6 +182,10 @@ TEST(Read, TheStateDefaultsToTheWindowsOwn) {
   EXPECT_EQ(ReadWindowSettings(path, kStateMinimised).windowState, kStateMinimised);
 }
 
+#ifndef _WIN32
+// POSIX only: a child process (fork) with a file-size limit of its own, which stands in for a
+// full disk; Windows has no such limit.
+
 // Runs body in a child process and fails the test when any of the child's expectations failed
 // or a signal ended it.
 void RunInChild(const std::function<void()>& body) {
@@ -218,12 +231,77 @@ TEST(Write, StopsAtTheFirstKeyThatCannotBeWritten) {
   EXPECT_EQ(ReadFile(path), "[Form]\r\nTop=50\r\nLeft=60\r\nWState=0\r\n");
   for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
     EXPECT_FALSE(entry.path().string().ends_with(".tmp")) << entry.path();
+}
+#endif
 
+TEST(Write, AFolderThatIsMissingStopsTheSaveBeforeTheHiddenMark) {
+  TestFolder folder;
   hiddenMarks = 0;
-  EXPECT_THROW(WriteWindowSettings(folder / "no/such/Tarvola.INI", window, CountHiddenMark),
-               EIniFileException);
+  EXPECT_THROW(
+      WriteWindowSettings(folder / "no/such/Tarvola.INI", FirstRunWindow(), CountHiddenMark),
+      EIniFileException);
   EXPECT_EQ(hiddenMarks, 0);
 }
+
+#ifdef _WIN32
+
+// Every save marks the file hidden, and the next save replaces the hidden file, keeping it
+// hidden while it writes.
+TEST(Write, EachSaveLeavesTheFileHidden) {
+  TestFolder folder;
+  const std::string path = folder / "Tarvola.INI";
+  const std::wstring wide = WidePath(path);
+  WindowSettings window = FirstRunWindow();
+  for (int top : {10, 20}) {
+    SCOPED_TRACE(top);
+    window.bounds->top = top;
+    WriteWindowSettings(path, window, MarkHidden);
+    EXPECT_TRUE(GetFileAttributesW(wide.c_str()) & FILE_ATTRIBUTE_HIDDEN);
+    EXPECT_EQ(ReadWindowSettings(path).bounds->top, top);
+  }
+}
+
+// Two copies of the program closing at the same moment: each save, in a thread of its own
+// here, opens the lock file for itself, and Windows' locks keep two handles apart as they keep
+// two processes. The copy that saves last decides the whole file.
+TEST(Write, TwoSavesAtOnceLeaveTheWholeFileOfOne) {
+  constexpr int kTrials = 30;
+  TestFolder folder;
+  const std::string path = folder / "Tarvola.INI";
+  WindowSettings first = FirstRunWindow(), second = FirstRunWindow();
+  for (UnitList list : kUnitLists) second.List(list) = 1;
+  second.bounds = WindowSettings::Bounds{.top = 300, .left = 40, .height = 140, .width = 600};
+  second.page = "TabSheet8";
+  std::string alone[2];
+  for (int i = 0; i < 2; ++i) {
+    WriteWindowSettings(path, i == 0 ? first : second, CountHiddenMark);
+    alone[i] = ReadFile(path);
+    std::filesystem::remove(testing::FsPath(path));
+  }
+  int mixed = 0, failed = 0;
+  for (int trial = 0; trial < kTrials; ++trial) {
+    std::filesystem::remove(testing::FsPath(path));
+    std::atomic<int> ready{0};
+    auto save = [&](const WindowSettings& window) {
+      ++ready;
+      while (ready < 2) std::this_thread::yield();
+      try {
+        WriteWindowSettings(path, window, [](const std::string&) { return 0; });
+      } catch (const EIniFileException&) {
+        ++failed;
+      }
+    };
+    std::thread one(save, std::cref(first)), two(save, std::cref(second));
+    one.join();
+    two.join();
+    const std::string text = ReadFile(path);
+    if (text != alone[0] && text != alone[1]) ++mixed;
+  }
+  EXPECT_EQ(mixed, 0) << "of " << kTrials << " trials";
+  EXPECT_EQ(failed, 0);
+}
+
+#else
 
 // Two copies of the program closing at the same moment (a logout closes both): each saves in
 // a process of its own, released together. The copy that saves last decides the whole file:
@@ -279,6 +357,8 @@ TEST(Write, TwoCopiesSavingAtOnceLeaveTheWholeFileOfOne) {
   }
   EXPECT_EQ(mixed, 0) << "of " << kTrials << " trials";
 }
+
+#endif
 
 TEST(MatchPageName, OnlyTheExactNamesOfTheNinePages) {
   for (std::string_view text : {"TabSheet1", "TabSheet5", "TabSheet9"})

@@ -21,6 +21,7 @@
 #include "core/errors.h"
 #include "core/fparith.h"
 #include "core/numtext.h"
+#include "fuzz/quoted_text.h"
 
 namespace {
 
@@ -71,17 +72,6 @@ CForm ToCForm(std::string_view s, char separator) {
   return c;
 }
 
-// The message names the whole text. Plain ASCII can hold no right-to-left letter nor a
-// directional control, so it is quoted as it is; other text may stand between the isolates.
-bool NamesTheWholeText(const std::string& message, std::string_view text) {
-  const std::string plain = "'" + std::string(text) + "' is not a valid floating point value";
-  bool ascii = true;
-  for (const char c : text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-  if (ascii) return message == plain;
-  return message == plain ||
-         message == "'\u2068" + std::string(text) + "\u2069' is not a valid floating point value";
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -94,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     value = tarvola::StrToFloat(text, separator);
   } catch (const tarvola::EConvertError& e) {
-    if (!NamesTheWholeText(e.Message(), text)) {
+    if (!NamesTheWholeText(e.Message(), text, "' is not a valid floating point value")) {
       Fail("wrong conversion message", text);
     }
     // Outside the grammar, or a number beyond the extended range.

@@ -15,6 +15,7 @@
 
 #include "core/errors.h"
 #include "core/numtext.h"
+#include "fuzz/quoted_text.h"
 
 namespace {
 
@@ -55,17 +56,6 @@ std::optional<std::int32_t> Reference(std::string_view s) {
   return value;
 }
 
-// The message names the whole text. Plain ASCII can hold no right-to-left letter nor a
-// directional control, so it is quoted as it is; other text may stand between the isolates.
-bool NamesTheWholeText(const std::string& message, std::string_view text) {
-  const std::string plain = "'" + std::string(text) + "' is not a valid integer value";
-  bool ascii = true;
-  for (const char c : text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-  if (ascii) return message == plain;
-  return message == plain ||
-         message == "'\u2068" + std::string(text) + "\u2069' is not a valid integer value";
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -75,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     value = tarvola::StrToInt(text);
   } catch (const tarvola::EConvertError& e) {
-    if (!NamesTheWholeText(e.Message(), text)) {
+    if (!NamesTheWholeText(e.Message(), text, "' is not a valid integer value")) {
       Fail("wrong conversion message", text);
     }
     if (expected) Fail("refused a number the reference reads", text);

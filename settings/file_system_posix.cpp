@@ -67,15 +67,6 @@ FileInfo Describe(const struct stat& s) {
 
 }  // namespace
 
-File& File::operator=(File&& other) noexcept {
-  if (this != &other) {
-    Close();
-    handle_ = other.handle_;
-    other.handle_ = -1;
-  }
-  return *this;
-}
-
 bool File::Close() {
   if (handle_ < 0) return true;
   const int fd = handle_;

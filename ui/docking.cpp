@@ -28,7 +28,7 @@ namespace tarvola {
 
 std::optional<QMargins> TMainForm::FrameMargins() const {
   if (!isVisible()) return QMargins();
-  return FrameMarginsOf(*this);
+  return CurrentFrameMarginsOf(*this);
 }
 
 namespace {
@@ -89,10 +89,8 @@ void TMainForm::PlaceFrame(const QRect& frame) {
   const QMargins margins = FrameMargins().value_or(QMargins());
   placement_.Run(margins, [&] {
     bounds_ = frame;
-    // move() places the frame itself (the window manager keeps the frame's corner where it is
-    // asked for), resize() the client area inside it.
-    resize(frame.marginsRemoved(margins).size());
-    move(frame.topLeft());
+    // The client area inside the frame; the window manager draws the frame around it.
+    setGeometry(frame.marginsRemoved(margins));
   });
 }
 

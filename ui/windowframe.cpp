@@ -23,6 +23,12 @@ std::optional<QMargins> FrameMarginsOf(const QWidget& window) {
   return MarginsBetween(window.geometry(), window.frameGeometry());
 }
 
+std::optional<QMargins> CurrentFrameMarginsOf(const QWidget& window) {
+  const QWindow* native = window.windowHandle();
+  if (!native) return FrameMarginsOf(window);
+  return MarginsBetween(native->geometry(), native->frameGeometry());
+}
+
 std::optional<QRect> FrameRectOf(const QWidget& window) {
   // The native window's frame is read from the window system again whenever the window
   // manager announces a change of it; QWidget's frameGeometry() keeps the frame it read at the

@@ -8,11 +8,12 @@
 // places the window again:
 //
 //   void Place() {
-//     placement_.Run(FrameMarginsOf(*this).value_or(QMargins()), [&] { resize(...); move(...); });
+//     const QMargins m = CurrentFrameMarginsOf(*this).value_or(QMargins());
+//     placement_.Run(m, [&] { setGeometry(frame.marginsRemoved(m)); });
 //   }
 //   bool event(QEvent* e) {   // after the base class
 //     if (isVisible() && !placement_.Placing() && FramePlacement::MayBringFrame(*e))
-//       if (const auto frame = FrameMarginsOf(*this); frame && placement_.FrameChanged(*frame))
+//       if (const auto m = CurrentFrameMarginsOf(*this); m && placement_.FrameChanged(*m))
 //         Place();
 //   }
 
@@ -30,11 +31,19 @@ namespace tarvola {
 // Qt reads offsets from the X server's window tree that are no frame at all (negative, or
 // wider than any border).
 std::optional<QMargins> FrameMarginsOf(const QWidget& window);
+// The frame around the client area as the window system knows it now, read again whenever the
+// window manager reframes the window; nothing while it is not known. FrameMarginsOf() gives
+// the frame QWidget noted at the widget's last move or resize, and a window that the window
+// manager frames where it already stands (its client area does not move) gets no move: that
+// frame stays the one before framing (none) until the user moves the window. A window placed
+// by these margins places its client area itself (setGeometry), since QWidget's move() would
+// allow for the frame it noted.
+std::optional<QMargins> CurrentFrameMarginsOf(const QWidget& window);
 // The frame's rectangle on the screen, title bar and borders included, as the window system
 // knows it now; nothing while it is not known. Qt's own QWidget::frameGeometry() may still
 // hold the frame the window manager was making when the widget last moved (1 x 1, or none),
-// so bounds that are kept or saved are taken from here. (Placing goes by FrameMarginsOf,
-// the margins Qt's move() itself allows for.)
+// so bounds that are kept or saved are taken from here. (The help dialog places itself with
+// move() and so by FrameMarginsOf, the frame move() allows for.)
 std::optional<QRect> FrameRectOf(const QWidget& window);
 
 class FramePlacement {

@@ -12,12 +12,7 @@ namespace tarvola {
 namespace {
 
 constexpr std::string_view kSection = "Form";
-constexpr std::string_view kDefaultPage = "TabSheet1";
-
-constexpr std::array<std::string_view, 9> kPageNames = {
-    "TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4", "TabSheet5",
-    "TabSheet6", "TabSheet7", "TabSheet8", "TabSheet9",
-};
+constexpr std::string_view kDefaultPage = PageSheetName(Page::Angles);
 
 // The selection a list keeps when the file has none: the one the window starts with.
 std::int32_t UnitListDefault(UnitList list) { return UnitListOf(list).initial; }
@@ -25,8 +20,8 @@ std::int32_t UnitListDefault(UnitList list) { return UnitListOf(list).initial; }
 }  // namespace
 
 std::optional<std::string_view> MatchPageName(std::string_view text) {
-  for (std::string_view name : kPageNames) {
-    if (text == name) return name;
+  for (const PageEntry& entry : kPageTable) {
+    if (text == entry.sheet) return entry.sheet;
   }
   return std::nullopt;
 }

@@ -106,6 +106,43 @@ static_assert([] {
 // The list's control name, which is also its key: UnitListName(UnitList::MassBox_1) == "MassBox_1".
 constexpr std::string_view UnitListName(UnitList list) { return UnitListOf(list).name; }
 
+// The window's pages, each named after its page file (ui/page_<name>.cpp).
+enum class Page { Angles, Length, Area, Mass, Speed, Proportion, Day, Roman, Options };
+
+// What a page is, for the settings and for the window alike: its sheet's objectName, which
+// is also what the "page" key holds while the page shows. The names are numbered in the order
+// the pages were first made, not in the strip's: the area page, third in the strip, is
+// "TabSheet9".
+struct PageEntry {
+  Page page;
+  std::string_view sheet;
+};
+
+// Every page once, in the strip's order, which is also the order in which the window builds
+// and connects them, chains their controls for Tab and recomputes them (ui/layout.cpp).
+inline constexpr std::array<PageEntry, 9> kPageTable = {{
+    {Page::Angles, "TabSheet1"},
+    {Page::Length, "TabSheet2"},
+    {Page::Area, "TabSheet9"},
+    {Page::Mass, "TabSheet3"},
+    {Page::Speed, "TabSheet4"},
+    {Page::Proportion, "TabSheet5"},
+    {Page::Day, "TabSheet7"},
+    {Page::Roman, "TabSheet8"},
+    {Page::Options, "TabSheet6"},
+}};
+// PageSheetName finds a page's row by its place.
+static_assert([] {
+  for (std::size_t i = 0; i < kPageTable.size(); ++i)
+    if (static_cast<std::size_t>(kPageTable[i].page) != i) return false;
+  return true;
+}());
+
+// The page's sheet name: PageSheetName(Page::Area) == "TabSheet9".
+constexpr std::string_view PageSheetName(Page page) {
+  return kPageTable[static_cast<std::size_t>(page)].sheet;
+}
+
 inline constexpr int kStateNormal = 0;
 inline constexpr int kStateMinimised = 1;
 inline constexpr int kStateMaximised = 2;
@@ -132,9 +169,9 @@ struct WindowSettings {
   // the spin edit's text holds (SpinTextValue, core/numtext.h), unclamped.
   int places = kDefaultRoundingPlaces;
   bool rounding = false;  // "use_round"
-  // "page": one of "TabSheet1" to "TabSheet9"; on reading, "" when the file names none of them
-  // exactly (the window then keeps the page its layout shows).
-  std::string page = "TabSheet1";
+  // "page": the sheet name of one of kPageTable's pages; on reading, "" when the file names
+  // none of them exactly (the window then keeps the page its layout shows).
+  std::string page = std::string(PageSheetName(Page::Angles));
   int align = 0;  // "align": ComboBoxWstate's item index, 0 top, 1 bottom, 2 free, -1 none
 
   WindowSettings();
@@ -142,9 +179,9 @@ struct WindowSettings {
   int List(UnitList list) const { return lists[static_cast<std::size_t>(list)]; }
 };
 
-// The page whose name equals the text exactly, case included, among "TabSheet1" to
-// "TabSheet9": MatchPageName("TabSheet9") == "TabSheet9"; "tabsheet2", "TabSheet10",
-// " TabSheet1" and "" -> nothing.
+// The page whose sheet name (kPageTable) equals the text exactly, case included:
+// MatchPageName("TabSheet9") == "TabSheet9"; "tabsheet2", "TabSheet10", " TabSheet1" and ""
+// -> nothing.
 std::optional<std::string_view> MatchPageName(std::string_view text);
 
 // The settings the file holds, key by key, each missing or unreadable key giving its default;

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <string_view>
 
 #include "ui/combobox.h"
 #include "ui/mainform.h"
@@ -175,21 +177,35 @@ TMenuItem* TMainForm::MakeMenuItem(const char* name, const char* text, Qt::Key s
   return item;
 }
 
+TTabSheet* TMainForm::MakeSheet(Page page, const char* caption) {
+  const std::string_view name = PageSheetName(page);
+  return new TTabSheet(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())),
+                       QString::fromUtf8(caption), PageControl1);
+}
+
 std::span<const TMainForm::PageParts> TMainForm::Pages() {
-  // The strip's pages in their order, which is also their Tab order and the order in which a
-  // change of the rounding recomputes them.
-  static constexpr std::array<PageParts, 9> kPages = {{
-      {&TMainForm::BuildAnglesPage, &TMainForm::ConnectAnglesPage, &TMainForm::RecalcAngles},
-      {&TMainForm::BuildLengthPage, &TMainForm::ConnectLengthPage, &TMainForm::RecalcLength},
-      {&TMainForm::BuildAreaPage, &TMainForm::ConnectAreaPage, &TMainForm::RecalcArea},
-      {&TMainForm::BuildMassPage, &TMainForm::ConnectMassPage, &TMainForm::RecalcMass},
-      {&TMainForm::BuildSpeedPage, &TMainForm::ConnectSpeedPage, &TMainForm::RecalcSpeed},
-      {&TMainForm::BuildProportionPage, &TMainForm::ConnectProportionPage,
+  // The window's side of kPageTable, row for row: the strip's order is also the Tab order
+  // and the order in which a change of the rounding recomputes the pages.
+  static constexpr std::array<PageParts, kPageTable.size()> kPages = {{
+      {Page::Angles, &TMainForm::BuildAnglesPage, &TMainForm::ConnectAnglesPage,
+       &TMainForm::RecalcAngles},
+      {Page::Length, &TMainForm::BuildLengthPage, &TMainForm::ConnectLengthPage,
+       &TMainForm::RecalcLength},
+      {Page::Area, &TMainForm::BuildAreaPage, &TMainForm::ConnectAreaPage, &TMainForm::RecalcArea},
+      {Page::Mass, &TMainForm::BuildMassPage, &TMainForm::ConnectMassPage, &TMainForm::RecalcMass},
+      {Page::Speed, &TMainForm::BuildSpeedPage, &TMainForm::ConnectSpeedPage,
+       &TMainForm::RecalcSpeed},
+      {Page::Proportion, &TMainForm::BuildProportionPage, &TMainForm::ConnectProportionPage,
        &TMainForm::RecalcProportion},
-      {&TMainForm::BuildDayPage, &TMainForm::ConnectDayPage, nullptr},
-      {&TMainForm::BuildRomanPage, &TMainForm::ConnectRomanPage, nullptr},
-      {&TMainForm::BuildOptionsPage, &TMainForm::ConnectOptionsPage, nullptr},
+      {Page::Day, &TMainForm::BuildDayPage, &TMainForm::ConnectDayPage, nullptr},
+      {Page::Roman, &TMainForm::BuildRomanPage, &TMainForm::ConnectRomanPage, nullptr},
+      {Page::Options, &TMainForm::BuildOptionsPage, &TMainForm::ConnectOptionsPage, nullptr},
   }};
+  static_assert([] {
+    for (std::size_t i = 0; i < kPages.size(); ++i)
+      if (kPages[i].page != kPageTable[i].page) return false;
+    return true;
+  }());
   return kPages;
 }
 

@@ -289,15 +289,19 @@ class TMainForm : public QWidget {
   void ConnectHandlers();
   // A page's controls in their Tab order.
   using TabSegment = std::vector<QWidget*>;
-  // One page of the strip: what makes its sheet and controls, what connects them, and what
-  // recomputes it when the rounding changes (null: nothing on it is rounded).
+  // One page of the strip: which page it is (kPageTable, settings/window_settings.h), what
+  // makes its sheet and controls, what connects them, and what recomputes it when the
+  // rounding changes (null: nothing on it is rounded).
   struct PageParts {
+    Page page;
     TabSegment (TMainForm::*build)();
     void (TMainForm::*connect)();
     void (TMainForm::*recalc)();
   };
   static std::span<const PageParts> Pages();
   void SetTabOrder(const TabSegment& pages);
+  // A page's sheet in the strip, named as kPageTable names it; caption in UTF-8.
+  TTabSheet* MakeSheet(Page page, const char* caption);
   int Scaled(int designPixels) const { return design_.Scaled(designPixels); }
   void Place(QWidget* widget, int left, int top, int width, int height) const;
   QFont DesignFont(const char* face, int pixels, bool bold = false, bool italic = false) const {

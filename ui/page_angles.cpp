@@ -34,7 +34,7 @@ void ResetToZero(TMainForm* form, TEdit* field, void (TMainForm::*handler)(QObje
 }  // namespace
 
 TMainForm::TabSegment TMainForm::BuildAnglesPage() {
-  TabSheet1 = new TTabSheet("TabSheet1", QString::fromUtf8("Гр.м.с <->рад"), PageControl1);
+  TabSheet1 = MakeSheet(Page::Angles, "Гр.м.с <->рад");
   // The caption is cryptic when spoken: the page, and so its tab, is named in words.
   TabSheet1->setAccessibleName(QString::fromUtf8("Углы: градусы, минуты, секунды и радианы"));
   QWidget* page = TabSheet1;

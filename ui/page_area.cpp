@@ -15,7 +15,7 @@
 namespace tarvola {
 
 TMainForm::TabSegment TMainForm::BuildAreaPage() {
-  TabSheet9 = new TTabSheet("TabSheet9", QString::fromUtf8("Площадь"), PageControl1);
+  TabSheet9 = MakeSheet(Page::Area, "Площадь");
   BuildConversionPage(
       TabSheet9, {"Square_is", "SquareBox1", "Square_res", "SquareBox2", "Площадь", "", "площади"},
       {}, DesignFont("MS Sans Serif", 13), {Square_is, SquareBox1, Square_res, SquareBox2});

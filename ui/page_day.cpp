@@ -60,7 +60,7 @@ void FitClockFont(QLineEdit* clock, QFont font, const LongTimeForm& form) {
 }  // namespace
 
 TMainForm::TabSegment TMainForm::BuildDayPage() {
-  TabSheet7 = new TTabSheet("TabSheet7", QString::fromUtf8("День"), PageControl1);
+  TabSheet7 = MakeSheet(Page::Day, "День");
   QWidget* page = TabSheet7;
   LabelTr1 = MakeLabel(page, "LabelTr1", 5, 5, 85, 24, QString::fromUtf8("Сегодня:"),
                        DesignFont("Arial", 20, false, true));

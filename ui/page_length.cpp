@@ -15,7 +15,7 @@
 namespace tarvola {
 
 TMainForm::TabSegment TMainForm::BuildLengthPage() {
-  TabSheet2 = new TTabSheet("TabSheet2", QString::fromUtf8("Длина"), PageControl1);
+  TabSheet2 = MakeSheet(Page::Length, "Длина");
   BuildConversionPage(
       TabSheet2, {"Length_is", "Length_Box1", "Length_res", "Length_Box2", "Длина", "", "длины"},
       {}, DesignFont("MS Sans Serif", 13), {Length_is, Length_Box1, Length_res, Length_Box2});

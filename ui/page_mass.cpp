@@ -15,7 +15,7 @@
 namespace tarvola {
 
 TMainForm::TabSegment TMainForm::BuildMassPage() {
-  TabSheet3 = new TTabSheet("TabSheet3", QString::fromUtf8("Масса"), PageControl1);
+  TabSheet3 = MakeSheet(Page::Mass, "Масса");
   BuildConversionPage(TabSheet3,
                       {"Mass_is", "MassBox_1", "Mass_res", "MassBox_2", "Масса", "", "массы"}, {},
                       DesignFont("MS Sans Serif", 13), {Mass_is, MassBox_1, Mass_res, MassBox_2});

@@ -17,7 +17,7 @@
 namespace tarvola {
 
 TMainForm::TabSegment TMainForm::BuildOptionsPage() {
-  TabSheet6 = new TTabSheet("TabSheet6", QString::fromUtf8("Опции"), PageControl1);
+  TabSheet6 = MakeSheet(Page::Options, "Опции");
   QWidget* page = TabSheet6;
   SpeedButtonColor = new QPushButton(QString::fromUtf8("Цвет программы"), page);
   SpeedButtonColor->setObjectName("SpeedButtonColor");

@@ -14,7 +14,7 @@
 namespace tarvola {
 
 TMainForm::TabSegment TMainForm::BuildProportionPage() {
-  TabSheet5 = new TTabSheet("TabSheet5", QString::fromUtf8("Пропорция"), PageControl1);
+  TabSheet5 = MakeSheet(Page::Proportion, "Пропорция");
   QWidget* page = TabSheet5;
   const QFont bold = DesignFont("MS Sans Serif", 17, true);
   P3 = MakeEdit(page, "P3", 25, 1, 236, 28, 17, "Пропорция: проценты первой строки");

@@ -18,7 +18,7 @@
 namespace tarvola {
 
 TMainForm::TabSegment TMainForm::BuildRomanPage() {
-  TabSheet8 = new TTabSheet("TabSheet8", QString::fromUtf8("XVIII"), PageControl1);
+  TabSheet8 = MakeSheet(Page::Roman, "XVIII");
   // The caption is cryptic when spoken: the page, and so its tab, is named in words.
   TabSheet8->setAccessibleName(QString::fromUtf8("Римские цифры"));
   QWidget* page = TabSheet8;

@@ -34,7 +34,7 @@ void ApplyKnotRule(TComboBox* distance, TComboBox* time, QLabel* slash) {
 }  // namespace
 
 TMainForm::TabSegment TMainForm::BuildSpeedPage() {
-  TabSheet4 = new TTabSheet("TabSheet4", QString::fromUtf8("Скорость"), PageControl1);
+  TabSheet4 = MakeSheet(Page::Speed, "Скорость");
   QWidget* page = TabSheet4;
   const QFont window = font();
   BuildConversionPage(

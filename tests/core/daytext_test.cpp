@@ -72,6 +72,35 @@ TEST(WeekLine, ShortDateInParenthesesThenFourCharactersThenWeekday) {
   EXPECT_THROW(WeekLineText("x", 8), std::out_of_range);
 }
 
+// The day page's two lines for one date, as the window makes them: every weekday in turn,
+// a month's last day, a year's, a leap day.
+TEST(DateAndWeekLine, OfOneDate) {
+  struct Row {
+    int year, month, day;
+    const char* shortDate;
+    const char* dateLine;
+    const char* weekLine;
+  };
+  const Row rows[] = {
+      {2002, 5, 2, "02.05.2002", "2 Мая  2002", "(02.05.2002) , Четверг"},
+      {2002, 5, 3, "03.05.2002", "3 Мая  2002", "(03.05.2002) , Пятница"},
+      {2002, 5, 4, "04.05.2002", "4 Мая  2002", "(04.05.2002) , Суббота"},
+      {2002, 5, 5, "05.05.2002", "5 Мая  2002", "(05.05.2002) , Воскресенье"},
+      {2002, 5, 6, "06.05.2002", "6 Мая  2002", "(06.05.2002) , Понедельник"},
+      {2002, 5, 7, "07.05.2002", "7 Мая  2002", "(07.05.2002) , Вторник"},
+      {2002, 5, 8, "08.05.2002", "8 Мая  2002", "(08.05.2002) , Среда"},
+      {2002, 5, 9, "09.05.2002", "9 Мая  2002", "(09.05.2002) , Четверг"},
+      {2024, 8, 31, "31.08.2024", "31 Августа  2024", "(31.08.2024) , Суббота"},
+      {1999, 12, 31, "31.12.1999", "31 Декабря  1999", "(31.12.1999) , Пятница"},
+      {2000, 2, 29, "29.02.2000", "29 Февраля  2000", "(29.02.2000) , Вторник"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.shortDate);
+    EXPECT_EQ(DateLineText(r.year, r.month, r.day), r.dateLine);
+    EXPECT_EQ(WeekLineText(r.shortDate, DayOfWeek(r.year, r.month, r.day)), r.weekLine);
+  }
+}
+
 TEST(TimeOfDay, FractionOfADayWithMillisecondResolution) {
   EXPECT_EQ(TimeOfDayFraction(0, 0, 0, 0), 0.0);
   EXPECT_EQ(TimeOfDayFraction(12, 0, 0, 0), 0.5);

@@ -380,6 +380,7 @@ TEST(StrToInt, RejectsEverythingElseNamingTheText) {
                            "0x-1",
                            "$G",
                            "12a",
+                           "abc",
                            "x10",
                            "00x10",
                            "--1"}) {

@@ -37,25 +37,17 @@ class DayPageTest : public FormTest {
   }
 
  private slots:
+  // The rows show the clock's date reaching both fields: the day's number without its zero
+  // beside the locale's short date with it, and the weekday of that date; the names and the
+  // calendar are core's tables.
   void DateLine_data() {
     QTest::addColumn<QDate>("date");
     QTest::addColumn<QString>("dateText");
     QTest::addColumn<QString>("weekText");
-    const char* weekdays[] = {"Среда",       "Четверг", "Пятница", "Суббота", "Воскресенье",
-                              "Понедельник", "Вторник", "Среда",   "Четверг"};
-    for (int day = 1; day <= 9; ++day) {
-      QTest::addRow("May %d, one digit", day)
-          << QDate(2002, 5, day) << U("%1 Мая  2002").arg(day)
-          << U("(0%1.05.2002) , %2").arg(day).arg(U(weekdays[day - 1]));
-    }
+    QTest::newRow("May 1, one digit")
+        << QDate(2002, 5, 1) << U("1 Мая  2002") << U("(01.05.2002) , Среда");
     QTest::newRow("Sunday") << QDate(2024, 3, 10) << U("10 Марта  2024")
                             << U("(10.03.2024) , Воскресенье");
-    QTest::newRow("Saturday") << QDate(2024, 8, 31) << U("31 Августа  2024")
-                              << U("(31.08.2024) , Суббота");
-    QTest::newRow("last day of the year")
-        << QDate(1999, 12, 31) << U("31 Декабря  1999") << U("(31.12.1999) , Пятница");
-    QTest::newRow("leap day") << QDate(2000, 2, 29) << U("29 Февраля  2000")
-                              << U("(29.02.2000) , Вторник");
   }
   void DateLine() {
     QFETCH(QDate, date);

@@ -67,6 +67,8 @@ class RomanPageTest : public FormTest {
  private slots:
   // Each row is pasted over "3" (numeral III), so a row that fails shows that the old numeral
   // stays. An empty errorReport means no error report; rangeBox the box for a large number.
+  // The rows show what the row does with the field's text and when it shows a box; which
+  // numeral a number has, and which texts are integers, are core's tables.
   void ArabicToRoman_data() {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("numeral");
@@ -75,63 +77,19 @@ class RomanPageTest : public FormTest {
     const QString none;
     QTest::newRow("empty field") << ""
                                  << "" << none << false;
-    QTest::newRow("zero") << "0"
-                          << "" << none << false;
-    QTest::newRow("4") << "4"
-                       << "IV" << none << false;
-    QTest::newRow("9") << "9"
-                       << "IX" << none << false;
-    QTest::newRow("14") << "14"
-                        << "XIV" << none << false;
-    QTest::newRow("40") << "40"
-                        << "XL" << none << false;
-    QTest::newRow("49") << "49"
-                        << "XLIX" << none << false;
-    QTest::newRow("90") << "90"
-                        << "XC" << none << false;
-    QTest::newRow("400") << "400"
-                         << "CD" << none << false;
     QTest::newRow("1999") << "1999"
                           << "MCMXCIX" << none << false;
-    QTest::newRow("2002") << "2002"
-                          << "MMII" << none << false;
-    QTest::newRow("3888") << "3888"
-                          << "MMMDCCCLXXXVIII" << none << false;
-    QTest::newRow("4000 is four M") << "4000"
-                                    << "MMMM" << none << false;
-    QTest::newRow("10000 is ten M") << "10000" << QString(10, 'M') << none << false;
     QTest::newRow("100000 is a hundred M") << "100000" << QString(100, 'M') << none << false;
     QTest::newRow("100001: the range box") << "100001"
                                            << "III" << none << true;
-    QTest::newRow("largest integer: the range box") << "2147483647"
-                                                    << "III" << none << true;
     QTest::newRow("negative: empty, no box") << "-5"
                                              << "" << none << false;
-    QTest::newRow("most negative: empty, no box") << "-2147483648"
-                                                  << "" << none << false;
-    QTest::newRow("leading space") << " 12"
-                                   << "XII" << none << false;
     QTest::newRow("trailing space") << "12 "
                                     << "III"
                                     << "'12 ' is not a valid integer value." << false;
-    QTest::newRow("plus sign") << "+7"
-                               << "VII" << none << false;
-    QTest::newRow("hexadecimal with $") << "$10"
-                                        << "XVI" << none << false;
-    QTest::newRow("hexadecimal with 0x") << "0x1F"
-                                         << "XXXI" << none << false;
-    QTest::newRow("letters") << "abc"
-                             << "III"
-                             << "'abc' is not a valid integer value." << false;
     QTest::newRow("Cyrillic letters")
         << QString::fromUtf8("пять") << "III"
         << QString::fromUtf8("'пять' is not a valid integer value.") << false;
-    QTest::newRow("decimal comma") << "1,5"
-                                   << "III"
-                                   << "'1,5' is not a valid integer value." << false;
-    QTest::newRow("beyond 32 bits") << "2147483648"
-                                    << "III"
-                                    << "'2147483648' is not a valid integer value." << false;
   }
   void ArabicToRoman() {
     QFETCH(QString, input);
@@ -172,63 +130,19 @@ class RomanPageTest : public FormTest {
     QCOMPARE(form().Edit_rim->text(), before);
   }
 
-  // Typed into an empty field: what the field shows, and the value beside it.
+  // Typed into an empty field: what the field shows, and the value beside it. The rows show
+  // the field's capitals and the lookup's answer written beside it; which texts are numerals
+  // is core's table.
   void RomanToArabic_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("value");
-    QTest::newRow("IV") << "IV"
-                        << "IV"
-                        << "4";
-    QTest::newRow("XIV") << "XIV"
-                         << "XIV"
-                         << "14";
-    QTest::newRow("XLIX") << "XLIX"
-                          << "XLIX"
-                          << "49";
     QTest::newRow("MCMXCIX") << "MCMXCIX"
                              << "MCMXCIX"
                              << "1999";
-    QTest::newRow("MMMDCCCLXXXVIII") << "MMMDCCCLXXXVIII"
-                                     << "MMMDCCCLXXXVIII"
-                                     << "3888";
-    QTest::newRow("four M") << "MMMM"
-                            << "MMMM"
-                            << "4000";
-    QTest::newRow("five M") << "MMMMM"
-                            << "MMMMM"
-                            << "5000";
-    QTest::newRow("ten M") << QString(10, 'M') << QString(10, 'M') << "10000";
-    QTest::newRow("XXX") << "XXX"
-                         << "XXX"
-                         << "30";
-    QTest::newRow("XXL is 30 too") << "XXL"
-                                   << "XXL"
-                                   << "30";
     QTest::newRow("IIII") << "IIII"
                           << "IIII"
                           << "error";
-    QTest::newRow("IIV") << "IIV"
-                         << "IIV"
-                         << "error";
-    QTest::newRow("IC") << "IC"
-                        << "IC"
-                        << "error";
-    QTest::newRow("VX") << "VX"
-                        << "VX"
-                        << "error";
-    QTest::newRow("XM") << "XM"
-                        << "XM"
-                        << "error";
-    QTest::newRow("XXXL") << "XXXL"
-                          << "XXXL"
-                          << "error";
-    QTest::newRow("eleven M") << QString(11, 'M') << QString(11, 'M') << "error";
-    QTest::newRow("ten M and I") << QString(10, 'M') + "I" << QString(10, 'M') + "I"
-                                 << "error";
-    QTest::newRow("lower-case x") << "x"
-                                  << "X"
-                                  << "10";
     QTest::newRow("lower-case mcmxcix") << "mcmxcix"
                                         << "MCMXCIX"
                                         << "1999";
@@ -236,17 +150,9 @@ class RomanPageTest : public FormTest {
                                     << "XXL"
                                     << "30";
     QTest::newRow("Cyrillic kha") << QString::fromUtf8("х") << QString::fromUtf8("Х") << "error";
-    QTest::newRow("Cyrillic in a numeral")
-        << QString::fromUtf8("Хiv") << QString::fromUtf8("ХIV") << "error";
-    QTest::newRow("digit") << "X1"
-                           << "X1"
-                           << "error";
     QTest::newRow("trailing space") << "X "
                                     << "X "
                                     << "error";
-    QTest::newRow("leading space") << " X"
-                                   << " X"
-                                   << "error";
   }
   void RomanToArabic() {
     QFETCH(QString, typed);

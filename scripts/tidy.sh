@@ -12,12 +12,13 @@
 #                                        the named folders from trees already built (as
 #                                        scripts/test.sh does), so nothing is configured again
 #
-# The compile commands are read without the precompiled header: GCC's is no use to clang, and
-# each source is then checked with exactly the includes it names.
+# The compile commands are read without the precompiled header, which is GCC's and no use to
+# clang. The sources that share a command line are checked several at a time (scripts/
+# tidy_units.py): clang-tidy's time goes to the Qt headers each source includes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/jobs.sh
-tidy=$(command -v run-clang-tidy-14 || command -v run-clang-tidy)
+tidy=$(command -v clang-tidy-14 || command -v clang-tidy)
 trees=()
 folders=()
 while [ "${1:-}" = --from ]; do
@@ -59,12 +60,13 @@ EOF
   pattern="$PWD/(${folders[i]//,/|})/.*(${filter}).*\.cpp\$"
   # A pattern that names no source here leaves nothing to check in this tree.
   if git ls-files '*.cpp' | grep -q -E "^(${folders[i]//,/|})/.*(${filter}).*\.cpp\$"; then
-    "$tidy" -quiet -j "$jobs" -p "$dir" "$pattern" 2>/dev/null >>"$work/out" || status=1
+    python3 scripts/tidy_units.py "$tidy" "$PWD/.clang-tidy" "$dir" "$pattern" "$jobs" >>"$work/out" \
+      2>>"$work/counts" || status=1
   fi
 done
 
 if [ "$status" -ne 0 ] || grep -q -E '(warning|error):' "$work/out" 2>/dev/null; then
-  grep -v '^clang-tidy' "$work/out"
+  cat "$work/out" "$work/counts" 2>/dev/null
   exit 1
 fi
-echo "clang-tidy: clean ($(grep -c '^clang-tidy' "$work/out" 2>/dev/null || echo 0) sources)"
+echo "clang-tidy: clean ($(awk '/^clang-tidy sources:/ {n += $3} END {print n + 0}' "$work/counts" 2>/dev/null) sources)"

@@ -38,6 +38,12 @@ step() {
     )
     rc=$?
     echo "$((SECONDS - step_started))" >"$step_logs/$name.end"
+    # The processor time of what the step ran (user and system, every process it waited
+    # for): on a machine held to a few cores, the sum of these sets the run's length.
+    # (times itself in this shell: in a pipeline it would count a fork's children, none.)
+    times >"$step_logs/$name.times"
+    awk 'END { t = 0; for (i = 1; i <= 2; i++) { split($i, p, "m"); t += p[1] * 60 + p[2] }
+      printf "%.0f\n", t }' "$step_logs/$name.times" >"$step_logs/$name.cpu"
     # The status appears whole: the steps that wait for this one read it.
     echo "$rc" >"$step_logs/$name.status.new"
     mv "$step_logs/$name.status.new" "$step_logs/$name.status"
@@ -54,11 +60,13 @@ finish() {
     state=passed
     [ "$rc" -eq 0 ] || { state="FAILED (exit $rc)"; failed+=("$name"); }
     echo "== $name: $state at $((SECONDS - step_started)) s"
-    table+=("$(printf '%-16s %5s s %5s s  %s' "$name" "$(cat "$step_logs/$name.start" 2>/dev/null || echo -)" \
-      "$(cat "$step_logs/$name.end" 2>/dev/null || echo -)" "$state")")
+    table+=("$(printf '%-16s %5s s %5s s %6s s  %s' "$name" \
+      "$(cat "$step_logs/$name.start" 2>/dev/null || echo -)" \
+      "$(cat "$step_logs/$name.end" 2>/dev/null || echo -)" \
+      "$(cat "$step_logs/$name.cpu" 2>/dev/null || echo -)" "$state")")
   done
   echo
-  echo "======== steps: start, end (seconds into the run), result"
+  echo "======== steps: start, end (seconds into the run), processor time, result"
   printf '%s\n' "${table[@]}"
   echo "total: $((SECONDS - step_started)) s"
   for name in "$@"; do

@@ -49,8 +49,9 @@ step configure_ci -- cmake --preset ci
 step configure_fuzz -- cmake --preset fuzz
 step sanitized_build configure_asan -- niced cmake --build --preset asan -j "$jobs"
 step sanitized_tests sanitized_build -- sanitized_tests
-# After the sanitized build, so that its tests start as early as they can.
-step release_build configure_ci sanitized_build -- niced cmake --build --preset ci -j "$jobs"
+# Beside the sanitized build from the start: after it come the package, its round trips and
+# the minimal system, each a core's work at most, which would otherwise end the run alone.
+step release_build configure_ci -- niced cmake --build --preset ci -j "$jobs"
 step release_tests release_build -- release_tests
 step package release_tests -- package
 # Waits on the mirror more than on a core: made from the start, beside everything else.

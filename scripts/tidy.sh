@@ -69,4 +69,5 @@ if [ "$status" -ne 0 ] || grep -q -E '(warning|error):' "$work/out" 2>/dev/null;
   cat "$work/out" "$work/counts" 2>/dev/null
   exit 1
 fi
-echo "clang-tidy: clean ($(awk '/^clang-tidy sources:/ {n += $3} END {print n + 0}' "$work/counts" 2>/dev/null) sources)"
+checked=$(awk '/^clang-tidy sources:/ {n += $3} END {print n + 0}' "$work/counts" 2>/dev/null || true)
+echo "clang-tidy: clean (${checked:-0} sources)"

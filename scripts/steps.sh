@@ -13,6 +13,30 @@ mkdir -p "$step_logs"
 declare -A step_pid=()
 step_started=$SECONDS
 
+# A run stopped from outside (a time limit, a kill, Ctrl+C) ends what its steps started: they
+# run in the background, where a signal to the run does not reach them. The whole tree of a
+# step's processes is taken before any is ended, since an ended process's children move to
+# another parent.
+steps_stop() {
+  trap - HUP INT TERM
+  local tree=() pid
+  for pid in "${step_pid[@]}"; do
+    tree+=("$pid")
+    mapfile -t -O "${#tree[@]}" tree < <(steps_descendants "$pid")
+  done
+  [ "${#tree[@]}" -eq 0 ] || kill -TERM "${tree[@]}" 2>/dev/null || true
+  exit "$1"
+}
+steps_descendants() {
+  ps -e -o pid=,ppid= | awk -v root="$1" '
+    { parent[$1] = $2 }
+    END { for (p in parent) { q = p; while (q in parent && q != root && q > 1) q = parent[q]
+                              if (q == root && p != root) print p } }'
+}
+trap 'steps_stop 129' HUP
+trap 'steps_stop 130' INT
+trap 'steps_stop 143' TERM
+
 step() {
   local name=$1 needed=()
   shift

@@ -19,6 +19,7 @@ import concurrent.futures
 import json
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -102,7 +103,7 @@ def main():
                 pending, return_when=concurrent.futures.FIRST_COMPLETED)
             for future in finished:
                 pending |= {pool.submit(check, half) for half in future.result()}
-    subprocess.run(["rm", "-rf", work])
+    shutil.rmtree(work, ignore_errors=True)
     for _, out, rc in sorted(outputs):
         sys.stdout.write(out)
         if rc != 0:

@@ -38,10 +38,12 @@ def main():
     pattern, jobs = re.compile(sys.argv[4]), int(sys.argv[5])
     entries = [e for e in json.load(open(os.path.join(database, "compile_commands.json")))
                if pattern.search(e["file"])]
-    # Sources whose command lines differ only in the source and the object file.
+    # Sources of one target whose command lines differ only in the source and the object
+    # file: the sources of two programs would clash at least in their main().
     groups = {}
     for entry in entries:
-        key = (entry["directory"],
+        target = re.search(r" -o (\S*/)?CMakeFiles/([^/ ]+)\.dir/", entry["command"])
+        key = (entry["directory"], target.group(2) if target else entry["file"],
                re.sub(r" -o \S+", "", entry["command"]).replace(entry["file"], "\0"))
         groups.setdefault(key, []).append(entry)
     work = tempfile.mkdtemp(prefix="tarvola-tidy.")

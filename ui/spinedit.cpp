@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLocale>
+#include <QWheelEvent>
 #include <algorithm>
 #include <string>
 
@@ -16,6 +17,8 @@ TSpinEdit::TSpinEdit(QWidget* parent) : QSpinBox(parent) {
   setSingleStep(1);
   setValue(kDefaultRoundingPlaces);
   setKeyboardTracking(true);  // typing changes the value keystroke by keystroke
+  // Focus by Tab or click only: Qt gives a spin box the focus when the wheel turns over it.
+  setFocusPolicy(Qt::StrongFocus);
   connect(this, &QSpinBox::valueChanged, this, [this] { emit Change(); });
 }
 
@@ -45,6 +48,14 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QSpinBox::keyPressEvent(event);
+}
+
+void TSpinEdit::wheelEvent(QWheelEvent* event) {
+  if (!hasFocus()) {
+    event->ignore();
+    return;
+  }
+  QSpinBox::wheelEvent(event);
 }
 
 }  // namespace tarvola

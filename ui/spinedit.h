@@ -15,6 +15,9 @@
 // already that, so nothing changes and no Change() is raised. Enter does not bring the text
 // into range: only leaving the field does.
 //
+// The mouse wheel turns it only while it has the focus, as it does the unit lists: passing
+// over it on the way elsewhere never changes the places.
+//
 // Change() follows every change of the value, whoever makes it; the rounding control reads
 // Value() in its handler. Text() is the text as it stands, whatever the user typed (the
 // settings save its whole number unclamped). Visible() is the control's own visibility flag,
@@ -50,6 +53,7 @@ class TSpinEdit : public QSpinBox {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 };
 
 }  // namespace tarvola

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 #include <string>
 
 #include "form_fixture.h"
@@ -215,6 +216,32 @@ class RoundingTest : public FormTest {
     QTest::keyClick(spin, Qt::Key_Up);
     QCOMPARE(spin->Text(), QString("1"));
     QCOMPARE(form().RoundFormat, Places(1));
+  }
+
+  // The wheel over the spin edit without the focus changes nothing; with the focus it steps.
+  void WheelTurnsTheSpinEditOnlyWithTheFocus() {
+    form().BitBtn2->click();
+    ShowAndFocus();
+    TSpinEdit* spin = form().Okrugl_do;
+    form().BitBtn2->setFocus();
+    QTRY_VERIFY(form().BitBtn2->hasFocus());
+    const int before = spin->Value();
+    const auto wheel = [&](int notches) {
+      const QPointF at = spin->rect().center();
+      QWheelEvent event(at, spin->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches),
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(spin, &event);
+    };
+    wheel(2);
+    QCOMPARE(spin->Value(), before);
+    QCOMPARE(form().RoundFormat, Places(before));
+    QVERIFY(form().BitBtn2->hasFocus());
+
+    spin->setFocus();
+    QTRY_VERIFY(spin->hasFocus());
+    wheel(2);
+    QCOMPARE(spin->Value(), before - 2);
+    QCOMPARE(form().RoundFormat, Places(before - 2));
   }
 };
 

@@ -13,7 +13,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/x_session.sh"
 source "$here/lib/atspi_session.sh"
 run_in_own_dbus "$@"
-read_atspi() { /usr/bin/python3 "$here/atspi_read.py" "$@"; }
 reader() { /usr/bin/python3 "$here/screen_reader.py" "$@"; }
 /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
   fail "no AT-SPI typelib for /usr/bin/python3 (package gir1.2-atspi-2.0)"

@@ -12,7 +12,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/x_session.sh"
 source "$here/lib/atspi_session.sh"
 run_in_own_dbus "$@"
-read_atspi() { /usr/bin/python3 "$here/atspi_read.py" "$@"; }
 
 start_xvfb
 start_openbox

@@ -13,7 +13,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/x_session.sh"
 source "$here/lib/atspi_session.sh"
 run_in_own_dbus "$@"
-read_atspi() { /usr/bin/python3 "$here/atspi_read.py" "$@"; }
 
 box="Опции: поверх остальных"
 expect_focused() {  # name what

@@ -4,6 +4,11 @@
 #   run_in_own_dbus "$@"; start_xvfb; start_openbox; add_russian_layout
 #   start_atspi_bus; start_tarvola; focus_window
 
+atspi_lib=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# Reads or acts on the program's accessible objects over the bus (tests/e2e/atspi_read.py).
+read_atspi() { /usr/bin/python3 "$atspi_lib/../atspi_read.py" "$@"; }
+
 # Re-runs the script inside a session bus of its own, so that the accessibility bus it starts
 # is the program's and ends with the test. The bus daemon's chatter goes to a log that is
 # shown only when the test fails.

@@ -47,7 +47,6 @@ def main():
                re.sub(r" -o \S+", "", entry["command"]).replace(entry["file"], "\0"))
         groups.setdefault(key, []).append(entry)
     work = tempfile.mkdtemp(prefix="tarvola-tidy.")
-    counter = iter(range(1 << 30))
     lock = threading.Lock()
     outputs = []
 
@@ -57,10 +56,7 @@ def main():
         return done.stdout, done.returncode
 
     def run_unit(members):
-        with lock:
-            n = next(counter)
-        folder = os.path.join(work, str(n))
-        os.mkdir(folder)
+        folder = tempfile.mkdtemp(dir=work)
         unit = os.path.join(folder, "unit.cpp")
         with open(unit, "w") as f:
             for entry in members:

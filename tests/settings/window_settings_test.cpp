@@ -40,6 +40,29 @@ WindowSettings FirstRunWindow() {
 int hiddenMarks = 0;
 int CountHiddenMark(const std::string&) { return ++hiddenMarks; }
 
+// Two copies closing at once: the first run's window and one that differs from it in every
+// kind of key, and the file each of them gives saved alone, which is all a save at the same
+// moment may leave.
+struct TwoCopies {
+  WindowSettings first = FirstRunWindow(), second = FirstRunWindow();
+  std::string alone[2];
+
+  explicit TwoCopies(const std::string& path) {
+    for (UnitList list : kUnitLists) second.List(list) = 1;
+    second.bounds = WindowSettings::Bounds{.top = 300, .left = 40, .height = 140, .width = 600};
+    second.page = "TabSheet8";
+    second.align = 2;
+    second.formStyle = fsNormal;
+    for (int i = 0; i < 2; ++i) {
+      WriteWindowSettings(path, Copy(i), CountHiddenMark);
+      alone[i] = ReadFile(path);
+      std::filesystem::remove(testing::FsPath(path));
+    }
+  }
+  const WindowSettings& Copy(int i) const { return i == 0 ? first : second; }
+  bool Whole(const std::string& text) const { return text == alone[0] || text == alone[1]; }
+};
+
 // The value's fields as text, so that a table row can name what it expects.
 std::string Describe(const WindowSettings& s) {
   std::string text = "state=" + std::to_string(s.windowState);
@@ -268,16 +291,7 @@ TEST(Write, TwoSavesAtOnceLeaveTheWholeFileOfOne) {
   constexpr int kTrials = 30;
   TestFolder folder;
   const std::string path = folder / "Tarvola.INI";
-  WindowSettings first = FirstRunWindow(), second = FirstRunWindow();
-  for (UnitList list : kUnitLists) second.List(list) = 1;
-  second.bounds = WindowSettings::Bounds{.top = 300, .left = 40, .height = 140, .width = 600};
-  second.page = "TabSheet8";
-  std::string alone[2];
-  for (int i = 0; i < 2; ++i) {
-    WriteWindowSettings(path, i == 0 ? first : second, CountHiddenMark);
-    alone[i] = ReadFile(path);
-    std::filesystem::remove(testing::FsPath(path));
-  }
+  const TwoCopies copies(path);
   int mixed = 0, failed = 0;
   for (int trial = 0; trial < kTrials; ++trial) {
     std::filesystem::remove(testing::FsPath(path));
@@ -291,11 +305,10 @@ TEST(Write, TwoSavesAtOnceLeaveTheWholeFileOfOne) {
         ++failed;
       }
     };
-    std::thread one(save, std::cref(first)), two(save, std::cref(second));
+    std::thread one(save, std::cref(copies.first)), two(save, std::cref(copies.second));
     one.join();
     two.join();
-    const std::string text = ReadFile(path);
-    if (text != alone[0] && text != alone[1]) ++mixed;
+    if (!copies.Whole(ReadFile(path))) ++mixed;
   }
   EXPECT_EQ(mixed, 0) << "of " << kTrials << " trials";
   EXPECT_EQ(failed, 0);
@@ -310,18 +323,7 @@ TEST(Write, TwoCopiesSavingAtOnceLeaveTheWholeFileOfOne) {
   constexpr int kTrials = 100;
   TestFolder folder;
   const std::string path = folder / "Tarvola.INI";
-  WindowSettings first = FirstRunWindow(), second = FirstRunWindow();
-  for (UnitList list : kUnitLists) second.List(list) = 1;
-  second.bounds = WindowSettings::Bounds{.top = 300, .left = 40, .height = 140, .width = 600};
-  second.page = "TabSheet8";
-  second.align = 2;
-  second.formStyle = fsNormal;
-  std::string alone[2];
-  for (int i = 0; i < 2; ++i) {
-    WriteWindowSettings(path, i == 0 ? first : second, CountHiddenMark);
-    alone[i] = ReadFile(path);
-    std::filesystem::remove(path);
-  }
+  const TwoCopies two(path);
 
   int mixed = 0;
   for (int trial = 0; trial < kTrials; ++trial) {
@@ -337,7 +339,7 @@ TEST(Write, TwoCopiesSavingAtOnceLeaveTheWholeFileOfOne) {
         char start;
         if (::read(go[0], &start, 1) != 1) ::_exit(2);
         try {
-          WriteWindowSettings(path, i == 0 ? first : second, CountHiddenMark);
+          WriteWindowSettings(path, two.Copy(i), CountHiddenMark);
         } catch (const EIniFileException&) {
           ::_exit(1);
         }
@@ -352,8 +354,7 @@ TEST(Write, TwoCopiesSavingAtOnceLeaveTheWholeFileOfOne) {
       ASSERT_EQ(::waitpid(copy, &status, 0), copy);
       EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "trial " << trial;
     }
-    const std::string text = ReadFile(path);
-    if (text != alone[0] && text != alone[1]) ++mixed;
+    if (!two.Whole(ReadFile(path))) ++mixed;
   }
   EXPECT_EQ(mixed, 0) << "of " << kTrials << " trials";
 }

@@ -38,6 +38,7 @@ case "${1:-}" in
       debootstrap                         # the package in a fresh minimal Debian 12
       weston                              # a native Wayland start, headless
       python3 python3-pyatspi at-spi2-core dbus-x11  # accessibility through the AT-SPI bus
+      faketime                            # a clock far ahead for the settings' file times
       g++-mingw-w64-x86-64-posix wine wine64 ninja-build  # core and settings built for Windows
     )
     ;;

@@ -65,7 +65,6 @@ struct FileInfo {
   // Whether users other than the owner may write it (group or others' write bit).
   bool writableByOthers = false;
   std::uint64_t device = 0, identity = 0;  // together they name the file itself
-  std::int64_t changed = 0;                // last change of content or name, in ns
   unsigned long owner = 0, group = 0;
   unsigned long attributes = 0;  // Windows: the file's attributes (hidden, system, ...)
 };

@@ -58,8 +58,6 @@ FileInfo Describe(const struct stat& s) {
   info.writableByOthers = (s.st_mode & (S_IWGRP | S_IWOTH)) != 0;
   info.device = s.st_dev;
   info.identity = s.st_ino;
-  // The change time moves with every write, rename and link: the sign of a save at work.
-  info.changed = static_cast<std::int64_t>(s.st_ctim.tv_sec) * 1000000000 + s.st_ctim.tv_nsec;
   info.owner = s.st_uid;
   info.group = s.st_gid;
   return info;

@@ -92,11 +92,8 @@ HANDLE CreateW(const std::wstring& path, DWORD access, DWORD disposition, DWORD 
 
 std::optional<FileInfo> Describe(HANDLE handle) {
   BY_HANDLE_FILE_INFORMATION about;
-  FILE_BASIC_INFO basic{};
   FILE_ATTRIBUTE_TAG_INFO tag{};
-  if (!GetFileInformationByHandle(handle, &about) ||
-      !GetFileInformationByHandleEx(handle, FileBasicInfo, &basic, sizeof basic))
-    return std::nullopt;
+  if (!GetFileInformationByHandle(handle, &about)) return std::nullopt;
   if (!GetFileInformationByHandleEx(handle, FileAttributeTagInfo, &tag, sizeof tag)) tag = {};
   FileInfo info;
   const DWORD attributes = about.dwFileAttributes;
@@ -111,8 +108,6 @@ std::optional<FileInfo> Describe(HANDLE handle) {
   info.writableByOthers = false;
   info.device = about.dwVolumeSerialNumber;
   info.identity = (static_cast<std::uint64_t>(about.nFileIndexHigh) << 32) | about.nFileIndexLow;
-  // The change time moves with every write, rename and attribute change, as ctime does.
-  info.changed = basic.ChangeTime.QuadPart;
   return info;
 }
 

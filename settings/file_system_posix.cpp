@@ -134,8 +134,6 @@ bool TakeOwnerAndMode(const File& file, const FileInfo& like) {
   return ::fchmod(file.Handle(), static_cast<mode_t>(like.mode)) == 0;
 }
 
-bool MakePrivate(const File& file) { return ::fchmod(file.Handle(), 0600) == 0; }
-
 bool RenameOver(const std::string& from, const std::string& to) {
   return ::rename(from.c_str(), to.c_str()) == 0;
 }

@@ -217,9 +217,6 @@ bool TakeOwnerAndMode(const File& file, const FileInfo& like) {
   return SetFileInformationByHandle(OsHandle(file), FileBasicInfo, &basic, sizeof basic) != 0;
 }
 
-// No permission bits to take away: who may open the file is its folder's ACL's to say.
-bool MakePrivate(const File&) { return true; }
-
 bool RenameOver(const std::string& from, const std::string& to) {
   const std::wstring wideFrom = WidePath(from), wideTo = WidePath(to);
   if (wideFrom.empty() || wideTo.empty()) return false;

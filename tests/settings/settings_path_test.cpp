@@ -125,6 +125,13 @@ TEST(LocateSettings, AReadOnlyFileBesideStartsTheUsersOwnCopy) {
   // A folder that takes new files keeps a new file beside the program.
   EXPECT_EQ(LocateSettings(program + "/Other.INI", config).file, program + "/Other.INI");
   ASSERT_TRUE(SetAttributes(beside, FILE_ATTRIBUTE_NORMAL));
+  // Writable again, the file beside the program is the one saved.
+  EXPECT_EQ(LocateSettings(beside, config).file, beside);
+  // A folder in the file's place is no settings file: the user's own copy, no starting point.
+  ASSERT_TRUE(std::filesystem::create_directory(testing::FsPath(program + "/Folder.INI")));
+  const SettingsLocation folder = LocateSettings(program + "/Folder.INI", config);
+  EXPECT_EQ(folder.file, config + "/Tarvola/Folder.INI");
+  EXPECT_EQ(folder.startingPoint, "");
 }
 
 #else

@@ -35,6 +35,7 @@ case "${1:-}" in
       locales                             # the tests run under the users' own locale too
       desktop-file-utils appstream        # validation of the desktop entry and metainfo
       lintian                             # the package's check
+      time                                # each CI step's processor time (GNU time)
       debootstrap                         # the package in a fresh minimal Debian 12
       weston                              # a native Wayland start, headless
       python3 python3-pyatspi at-spi2-core dbus-x11  # accessibility through the AT-SPI bus

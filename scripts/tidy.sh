@@ -57,9 +57,10 @@ for i in "${!presets[@]}"; do
   # shellcheck disable=SC2086
   [ -z "$autogen" ] || cmake --build "$tree" -j "$jobs" --target $autogen >/dev/null
   # A unit's own sources are included files to clang-tidy: the header filter takes them in
-  # with the project's headers, and leaves out what the generators wrote into the tree.
+  # with the project's headers (also as a layer's include root in the tree reaches them),
+  # and leaves out what the generators wrote into the tree.
   run-clang-tidy -quiet -j "$jobs" -p "$tree" \
-    -header-filter="^$PWD/(core|settings|ui|bench|fuzz)/.*\.(h|cpp)\$" \
+    -header-filter="^$PWD/($tree/layers/[a-z]+/)?(core|settings|ui|bench|fuzz)/.*\.(h|cpp)\$" \
     "$selected" >>"$out" 2>/dev/null || status=1
 done
 

@@ -848,6 +848,15 @@ class Session:
         run("import", "-window", window, *(["-crop", crop] if crop else []), str(path),
             timeout=30)
 
+    def settled_shot(self, path, crop=None):
+        """A picture of the screen once it has settled: two pictures in a row alike."""
+        def Twice():
+            self.shot(path, crop=crop)
+            first = Path(path).read_bytes()
+            self.shot(path, crop=crop)
+            return Path(path).read_bytes() == first
+        self.until("the screen settles for %s" % path, Twice, show=lambda _: "still changing")
+
     def keep_screen(self):
         """Keeps a picture of the screen as it is now, shown with the others when the test
         fails: the program's last state, for a failure found only after it has closed."""

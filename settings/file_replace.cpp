@@ -10,7 +10,8 @@ namespace {
 using files::Failure;
 using files::File;
 
-std::string FolderOf(const std::string& path) {
+// "/a/b/Tarvola.INI" -> "/a/b/", ready to put a name after; "Tarvola.INI" -> ".".
+std::string FolderWithSlashOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
 }
@@ -95,7 +96,7 @@ std::optional<std::string> ReadRegularFile(const std::string& path, files::FileI
 }
 
 int RemoveStaleTemporaryFilesBeside(const std::string& target) {
-  const std::string folder = FolderOf(target);
+  const std::string folder = FolderWithSlashOf(target);
   const std::string name = target.substr(target.rfind('/') + 1);
   const bool bare = target.find('/') == std::string::npos;
   int removed = 0;
@@ -126,7 +127,7 @@ std::optional<std::string> SettingsFileTarget(const std::string& path) {
     std::optional<std::string> target = files::LinkText(current);
     if (!target || target->empty()) return std::nullopt;
     if (target->front() != '/' && current.find('/') != std::string::npos)
-      target = FolderOf(current) + *target;
+      target = FolderWithSlashOf(current) + *target;
     current = std::move(*target);
   }
   return std::nullopt;

@@ -8,10 +8,11 @@
 //   color -2147483633, lists {3,3,3,3,2,2,3,3,0,0}, formStyle 3, places 15, rounding false,
 //   page "TabSheet1", align 0}.
 // Write: 21 keys of section "Form" in the order "Top", "Left", "WState", "Height", "Width", the
-//   ten lists, "page", "round to", "use_round", "color", "align", "FormStyle", each its own
-//   replacement of the whole file; then the hidden mark. A first save of a window docked on a
-//   1024-pixel work area gives "[Form]\r\nTop=0\r\nLeft=0\r\nWState=0\r\nHeight=129\r\n
-//   Width=1024\r\n..." up to "FormStyle=3\r\n", 22 lines.
+//   ten lists, "page", "round to", "use_round", "color", "align", "FormStyle", all set on the
+//   file's text at once and put in place as one replacement of the whole file; then the
+//   hidden mark. A first save of a window docked on a 1024-pixel work area gives
+//   "[Form]\r\nTop=0\r\nLeft=0\r\nWState=0\r\nHeight=129\r\nWidth=1024\r\n..." up to
+//   "FormStyle=3\r\n", 22 lines; keys, lines and sections added by hand keep their places.
 //
 // Choices for values the program never writes itself:
 // - "WState" outside 0 to 2 keeps the window's current state.
@@ -21,17 +22,14 @@
 // onto the screen when it places itself), any colour, list and docking indices outside their
 // lists (the window leaves such a list without a selection).
 //
-// A write that fails throws EIniFileException "Unable to write to <path>": the keys before it
-// stay written (each key's replacement is whole), the later keys and the hidden mark are
-// skipped. The whole save holds the save lock exclusively (SaveLock, settings/file_replace.h:
-// ".Tarvola.INI.lock" beside the file), so when two copies of the program close at the same
-// moment their saves run one after the other and the copy that saves last decides every key.
-// When another copy holds the lock and its save has stopped (no progress for kSaveLockWaitMs),
-// the save throws that error before writing any key, rather than mix its keys with that
-// copy's. The read takes the same lock shared and reads the file once, so every key comes
-// from one save. The window's close handler reports a failed write through the
-// application's error report and then lets the window close anyway, so that a write-protected
-// file never traps the user in a window that cannot be closed.
+// A write that fails throws EIniFileException "Unable to write to <path>" and leaves the file
+// as it was, every key of it; the hidden mark is skipped. A save killed at any moment leaves
+// the whole old state or the whole new one. Nothing waits: a read takes the file as one save
+// left it, and when two copies of the program close at the same moment each save is whole
+// and the copy that saves last decides every key, however slow the other copy's disk is.
+// The window's close handler reports a failed write through the application's error report
+// and then lets the window close anyway, so that a write-protected file never traps the user
+// in a window that cannot be closed.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -188,7 +186,7 @@ std::optional<std::string_view> MatchPageName(std::string_view text);
 // currentState is the window's state, the default of "WState". Never fails, writes nothing.
 WindowSettings ReadWindowSettings(const std::string& path, int currentState = kStateNormal);
 
-// Writes every key in the save order under the save lock, then gives the file the hidden mark
+// Writes every key in the save order as one replacement, then gives the file the hidden mark
 // (markHidden, replaceable so that tests can see whether it ran).
 void WriteWindowSettings(const std::string& path, const WindowSettings& settings,
                          int (*markHidden)(const std::string&) = MarkHidden);

@@ -1,7 +1,10 @@
 // What the length, area, mass and speed pages share: building a value-and-result pair with
 // its two unit lists, recomputing it, the lists' items (from the table of unit lists,
 // settings/window_settings.h), the lookup of a selection's factor (the unit box when nothing
-// is selected), and the writing of a result. The labels and factors live in core/units.h.
+// is selected), and the writing of a result. Each such page has a value and its unit above,
+// the result and its unit below; each change of the field or of a list recomputes the page.
+// The arithmetic and its errors live in core/conversion.h, the labels and factors in
+// core/units.h.
 
 #include <QLineEdit>
 #include <QString>

@@ -1,6 +1,7 @@
 #pragma once
 // The unit catalogue: every unit the length, area, mass and speed lists offer, known to the
-// rest of the program only by its item index in its list.
+// rest of the program only by its item index in its list. The settings file stores those
+// indices, so a table's order is part of the file's format: new units go at the end.
 //
 //   LabelsOf(UnitTable::Length)[4] == "км."     FactorAt(UnitTable::Length, 4) == 1000.0
 //   FactorAt(UnitTable::SpeedDistance, 19) == 1852.0      (the knot)

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDate>
 #include <QFont>
 #include <QHash>
 #include <QLabel>
@@ -436,6 +437,7 @@ class TMainForm : public QWidget {
   // The clock's long time form, its type already fitted to the field: made from the locale
   // at the clock's first writing after a locale change, not at every tick (page_day.cpp).
   std::optional<LongTimeForm> clockForm_;
+  QDate dateShown_;  // the day the date line tells, written again once the clock passes it
   int align_ = alTop;
   int formStyle_ = fsStayOnTop;
   QRect bounds_;  // the frame's place while the window is hidden

@@ -17,6 +17,7 @@
 #include "ui/palette.h"
 #include "ui/readabletext.h"
 #include "ui/windowframe.h"
+#include "ui/windowhints.h"
 #include "ui/workarea.h"
 
 namespace tarvola {
@@ -103,7 +104,11 @@ TWhats_new::TWhats_new(QWidget* owner) : QDialog(owner) {
 void TWhats_new::setVisible(bool visible) {
   // Built before Qt shows the window, so the new controls show with it and its first paint
   // has them all.
-  if (visible) EnsureBuilt();
+  if (visible) {
+    EnsureBuilt();
+    // Qt's flags alone leave the window manager free to draw every title-bar button.
+    AskForTitleBarOnly(this);
+  }
   QDialog::setVisible(visible);
 }
 

@@ -1,12 +1,12 @@
 // Every factor of every unit table, pinned through the lookup the window's lists use
 // (FactorAt): a wrong digit in any entry makes every conversion with that unit wrong, and
 // here it fails by the table and index it is at.
-#include "core/units.h"
-
 #include <gtest/gtest.h>
 
 #include <span>
 #include <string>
+
+#include "core/units.h"
 
 namespace tarvola {
 namespace {
@@ -30,15 +30,35 @@ constexpr double kSpeedDistance[] = {
 // The sides of squares: the linear entries, then the acre, the are, the hectare and the two
 // desyatinas.
 constexpr double kAreaSides[] = {
-    0.000001,          0.001,  0.01,   1,      1000,   185.2,  1852,   1853,   1609, 0.0254,
-    0.3048,            0.9144, 0.0254, 0.3048, 0.0445, 0.7112, 2.1336, 1066.8, 7468,
-    63.61493535326433, 10,     100,    104.52462630404378,     120.69464226716943,
+    0.000001,
+    0.001,
+    0.01,
+    1,
+    1000,
+    185.2,
+    1852,
+    1853,
+    1609,
+    0.0254,
+    0.3048,
+    0.9144,
+    0.0254,
+    0.3048,
+    0.0445,
+    0.7112,
+    2.1336,
+    1066.8,
+    7468,
+    63.61493535326433,
+    10,
+    100,
+    104.52462630404378,
+    120.69464226716943,
 };
 // Kilograms per unit.
 constexpr double kMass[] = {
-    0.000001,   0.001,    1, 100,       1000,     0.45359237, 0.37324177, 0.00004443, 0.004266,
-    0.0128,     0.40951241, 16.38, 0.0002, 0.0000648, 0.001772,   0.02835,    0.02986,
-    0.0311035,
+    0.000001, 0.001,      1,     100,    1000,      0.45359237, 0.37324177, 0.00004443, 0.004266,
+    0.0128,   0.40951241, 16.38, 0.0002, 0.0000648, 0.001772,   0.02835,    0.02986,    0.0311035,
 };
 // Seconds per unit: a month of 30 days, a year of 365.
 constexpr double kTime[] = {1, 60, 3600, 86400, 2592000, 31536000};

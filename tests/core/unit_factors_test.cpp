@@ -17,51 +17,33 @@ struct TableFactors {
   std::span<const double> factors;  // index 0 upwards, the whole table
 };
 
+// The tables as the catalogue lists them, ten entries to a line.
+// clang-format off
 // Metres per unit, shared by the length lists and the first 19 entries of the others.
 constexpr double kLinear[] = {
-    0.000001, 0.001,  0.01,   1,      1000,   185.2,  1852,   1853,   1609, 0.0254,
-    0.3048,   0.9144, 0.0254, 0.3048, 0.0445, 0.7112, 2.1336, 1066.8, 7468,
+    0.000001, 0.001, 0.01, 1, 1000, 185.2, 1852, 1853, 1609, 0.0254,
+    0.3048, 0.9144, 0.0254, 0.3048, 0.0445, 0.7112, 2.1336, 1066.8, 7468,
 };
 constexpr double kSpeedDistance[] = {
-    0.000001, 0.001,  0.01,   1,      1000,   185.2,  1852,   1853,   1609, 0.0254,
-    0.3048,   0.9144, 0.0254, 0.3048, 0.0445, 0.7112, 2.1336, 1066.8, 7468,
+    0.000001, 0.001, 0.01, 1, 1000, 185.2, 1852, 1853, 1609, 0.0254,
+    0.3048, 0.9144, 0.0254, 0.3048, 0.0445, 0.7112, 2.1336, 1066.8, 7468,
     1852,  // the knot: a distance of one sea mile, paired with the hour
 };
-// The sides of squares: the linear entries, then the acre, the are, the hectare and the two
-// desyatinas.
+// The sides of squares: the linear entries, then the acre (the root of 4046.86), the are,
+// the hectare and the two desyatinas (2400 and 3200 square sazhens).
 constexpr double kAreaSides[] = {
-    0.000001,
-    0.001,
-    0.01,
-    1,
-    1000,
-    185.2,
-    1852,
-    1853,
-    1609,
-    0.0254,
-    0.3048,
-    0.9144,
-    0.0254,
-    0.3048,
-    0.0445,
-    0.7112,
-    2.1336,
-    1066.8,
-    7468,
-    63.61493535326433,
-    10,
-    100,
-    104.52462630404378,
-    120.69464226716943,
+    0.000001, 0.001, 0.01, 1, 1000, 185.2, 1852, 1853, 1609, 0.0254,
+    0.3048, 0.9144, 0.0254, 0.3048, 0.0445, 0.7112, 2.1336, 1066.8, 7468,
+    63.61493535326433, 10, 100, 104.52462630404378, 120.69464226716943,
 };
 // Kilograms per unit.
 constexpr double kMass[] = {
-    0.000001, 0.001,      1,     100,    1000,      0.45359237, 0.37324177, 0.00004443, 0.004266,
-    0.0128,   0.40951241, 16.38, 0.0002, 0.0000648, 0.001772,   0.02835,    0.02986,    0.0311035,
+    0.000001, 0.001, 1, 100, 1000, 0.45359237, 0.37324177, 0.00004443, 0.004266, 0.0128,
+    0.40951241, 16.38, 0.0002, 0.0000648, 0.001772, 0.02835, 0.02986, 0.0311035,
 };
 // Seconds per unit: a month of 30 days, a year of 365.
 constexpr double kTime[] = {1, 60, 3600, 86400, 2592000, 31536000};
+// clang-format on
 
 TEST(UnitFactors, EveryEntryOfEveryTable) {
   const TableFactors tables[] = {

@@ -15,8 +15,8 @@
 
 #include "form_fixture.h"
 #include "form_test.h"
-#include "ui/pagecontrol.h"
-#include "ui/spinedit.h"
+#include "ui/widgets/pagecontrol.h"
+#include "ui/widgets/spinedit.h"
 
 using namespace tarvola;
 using namespace tarvola::testing;

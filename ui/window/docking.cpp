@@ -22,7 +22,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "ui/app/guard.h"
 #include "ui/window/mainform.h"
+#include "ui/window/windowhints.h"
 
 namespace tarvola {
 
@@ -32,6 +34,11 @@ std::optional<QMargins> TMainForm::FrameMargins() const {
 }
 
 namespace {
+
+// The window manager reports a drag step by step, the steps a few milliseconds apart; this
+// long without one, the move or resize has ended (a drag that pauses with the button held is
+// told apart by the button).
+constexpr int kMoveEndedAfterMs = 300;
 
 // How far a rectangle lies from a screen, squared: 0 when they overlap.
 long long DistanceSquared(const QRect& a, const QRect& b) {
@@ -221,10 +228,32 @@ void TMainForm::FollowMoveOrResize() {
     placement_.Forget();
     return;
   }
-  if (placement_.FrameChanged(*frame))
+  if (placement_.FrameChanged(*frame)) {
     ApplyDocking();  // the window manager framed it
-  else
-    bounds_ = FrameRectOf(*this).value_or(bounds_);  // the user moved or resized it
+    return;
+  }
+  bounds_ = FrameRectOf(*this).value_or(bounds_);  // the user moved or resized it
+  if (align_ != alNone) {
+    // A docked window spans its edge of the work area: dragged off it or shrunk, it goes
+    // back once the user lets go, with the height the user gave it. The window manager
+    // reports every step of a drag; the last one is the move's end.
+    moveEnded_.start();
+  }
+}
+
+void TMainForm::ConnectDocking() {
+  moveEnded_.setSingleShot(true);
+  moveEnded_.setInterval(kMoveEndedAfterMs);
+  GuardedConnect(&moveEnded_, &QTimer::timeout, this, [this] { DockAgainAfterUsersMove(); });
+}
+
+void TMainForm::DockAgainAfterUsersMove() {
+  // A button still held is a drag that only paused.
+  if (PointerButtonHeld()) {
+    moveEnded_.start();
+    return;
+  }
+  if (align_ != alNone && isVisible()) ApplyDocking();
 }
 
 }  // namespace tarvola

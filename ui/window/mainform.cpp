@@ -39,6 +39,7 @@ TMainForm::TMainForm(QWidget* owner) : QWidget(owner) {
   StopwatchNow = 0;
   RomanText.clear();
   ConnectHandlers();
+  ConnectDocking();
   // A screen reader hears the result of what the user types, though the focus stays on the
   // input; the clock and the stopwatch are no results of input.
   AnnounceResults(this, {Edit_rad_res, Edit_dms_res, Length_res, Square_res, Mass_res, Speed_res,

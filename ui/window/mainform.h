@@ -400,9 +400,12 @@ class TMainForm : public QWidget {
   std::optional<QMargins> FrameMargins() const;
   QSize MinimumFrameSize() const;
   QRect OnScreen(const QRect& frame) const;
-  // A move or resize the window did not make itself: the user's, to keep, or the window
-  // manager's framing, to place the window again for.
+  // A move or resize the window did not make itself: the user's, to keep (a docked window is
+  // docked again once the user's move ends, keeping the height), or the window manager's
+  // framing, to place the window again for.
   void FollowMoveOrResize();
+  void ConnectDocking();
+  void DockAgainAfterUsersMove();
   // mainform.cpp: takes the seams' locale
   void ReadLocale();
   // windowcolor.cpp: paints ColorValue() with the application's current palette
@@ -442,6 +445,7 @@ class TMainForm : public QWidget {
   int formStyle_ = fsStayOnTop;
   QRect bounds_;  // the frame's place while the window is hidden
   FramePlacement placement_;
+  QTimer moveEnded_;  // runs out once the user's moves and resizes have stopped
   TColor color_ = clBtnFace;
   std::array<TComboBox*, kUnitListTable.size()> unitLists_{};
   QObject* schemeWatcher_ = nullptr;  // repaints a system colour when the desktop's scheme changes

@@ -42,13 +42,27 @@ void AskForTitleBarOnly(QWidget* window) {
   const auto id = static_cast<xcb_window_t>(window->winId());
   const xcb_atom_t hints = Atom(connection, "_MOTIF_WM_HINTS");
   if (hints == XCB_ATOM_NONE) return;
-  const std::array<std::uint32_t, 5> value = {kHintsFunctions | kHintsDecorations,
-                                              kFunctionMove | kFunctionResize,
-                                              kDecorBorder | kDecorResizeHandles | kDecorTitle, 0,
-                                              0};
+  const std::array<std::uint32_t, 5> value = {
+      kHintsFunctions | kHintsDecorations, kFunctionMove | kFunctionResize,
+      kDecorBorder | kDecorResizeHandles | kDecorTitle, 0, 0};
   xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, hints, hints, 32,
                       static_cast<std::uint32_t>(value.size()), value.data());
   xcb_flush(connection);
+}
+
+bool PointerButtonHeld() {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11 || !x11->connection()) return false;
+  xcb_connection_t* connection = x11->connection();
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+  if (!screen) return false;
+  xcb_query_pointer_reply_t* reply =
+      xcb_query_pointer_reply(connection, xcb_query_pointer(connection, screen->root), nullptr);
+  if (!reply) return false;
+  constexpr std::uint16_t kButtons = XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3;
+  const bool held = (reply->mask & kButtons) != 0;
+  std::free(reply);
+  return held;
 }
 
 }  // namespace tarvola

@@ -1,5 +1,6 @@
 #pragma once
-// What a window asks of the X11 window manager beyond what Qt's window flags can say.
+// What a window asks of the X11 window manager beyond what Qt's window flags can say, and
+// what it learns of the user's drags that Qt does not tell.
 //
 // Qt describes a dialog with a title bar and no buttons (Qt::CustomizeWindowHint with
 // Qt::WindowTitleHint alone) by restricting the window's functions and leaving out the
@@ -14,5 +15,10 @@ class QWidget;
 namespace tarvola {
 
 void AskForTitleBarOnly(QWidget* window);
+
+// Whether a mouse button is held down now, wherever the pointer is: while the window manager
+// moves or resizes a window for a drag it holds the pointer, and the window sees no button.
+// False off X11.
+bool PointerButtonHeld();
 
 }  // namespace tarvola

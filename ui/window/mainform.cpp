@@ -103,6 +103,7 @@ void TMainForm::changeEvent(QEvent* event) {
 void TMainForm::resizeEvent(QResizeEvent* event) {
   // The page control fills the client area; the other controls keep their places.
   PageControl1->setGeometry(rect());
+  PlaceOutsideControls();
   QWidget::resizeEvent(event);
   FollowMoveOrResize();
 }

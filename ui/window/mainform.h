@@ -287,6 +287,16 @@ class TMainForm : public QWidget {
   // layout.cpp: the building order, the shared helpers and the Tab order
   void BuildLayout();
   void BuildOutsideControls();
+  // Where the controls beside the pages go in a client area of that size, and the height
+  // that area needs for them (layout.cpp).
+  struct OutsidePlaces {
+    QRect roundButton, places, exit;
+    int neededHeight = 0;
+  };
+  OutsidePlaces OutsidePlacesAt(QSize client) const;
+  void PlaceOutsideControls();
+  // The right and bottom edges of what the pages hold, in a page's coordinates.
+  QSize PagesExtent() const;
   void ConnectHandlers();
   // A page's controls in their Tab order.
   using TabSegment = std::vector<QWidget*>;
@@ -398,7 +408,8 @@ class TMainForm : public QWidget {
   void ApplyDocking();
   // No frame while hidden; nothing while it is not known (ui/window/windowframe.h).
   std::optional<QMargins> FrameMargins() const;
-  QSize MinimumFrameSize() const;
+  // At a frame of that width (its tabs' rows and the controls beside the pages depend on it).
+  QSize MinimumFrameSize(int frameWidth) const;
   QRect OnScreen(const QRect& frame) const;
   // A move or resize the window did not make itself: the user's, to keep (a docked window is
   // docked again once the user's move ends, keeping the height), or the window manager's

@@ -75,7 +75,7 @@ QString FittedText(const QString& text, const QFont& font, const QRect& area) {
   const int width = std::max(10 * line, std::min(area.width() / 2, 500) - 6 * line);
   const int room = area.height() - 8 * line;
   for (qsizetype longest = kLongestShownText;; longest = longest * 2 / 3) {
-    const QString shown = Breakable(ShownText(text, longest));
+    QString shown = Breakable(ShownText(text, longest));
     const int height =
         metrics.boundingRect(QRect(0, 0, width, 1 << 24), Qt::TextWordWrap, shown).height();
     if (height <= room || longest < 100) return shown;

@@ -305,7 +305,7 @@ TMainForm::OutsidePlaces TMainForm::OutsidePlacesAt(QSize client) const {
 
 void TMainForm::PlaceOutsideControls() {
   const OutsidePlaces at = OutsidePlacesAt(size());
-  // Each keeps the height its style gave it (ui/window/layout.cpp's StyleHeight).
+  // Each keeps the height its style gave it (StyleHeight, above).
   const auto place = [](QWidget* w, const QRect& r) {
     w->setGeometry(r.left(), r.top(), r.width(), std::max(r.height(), w->height()));
   };

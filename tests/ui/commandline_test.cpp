@@ -2,7 +2,7 @@
 // let through (a value option swallowing its value, whatever that looks like), and every other
 // argument refused by name.
 
-#include "ui/commandline.h"
+#include "ui/app/commandline.h"
 
 #include <QtTest>
 #include <string>

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QtTest>
 
-#include "ui/windowicon.h"
+#include "ui/app/windowicon.h"
 
 class ResourcesTest : public QObject {
   Q_OBJECT

@@ -44,7 +44,13 @@ if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
 else
   find . -path ./build -prune -o -path ./.git -prune -o ! -type d -print0
 fi | tar -c --null -T - -f - | tar -x -f - -C "$copy"
+# CMake keeps the flags of a build tree's first configuration: a tree made under other rules,
+# options, flags or compiler is made anew.
+made_by=$( (cat debian/rules debian/control; echo "$DEB_BUILD_OPTIONS ${DEB_BUILD_PROFILES:-}"
+  dpkg-buildflags; c++ --version) | sha256sum)
+[ "$(cat "$work/obj.made-by" 2>/dev/null)" = "$made_by" ] || rm -rf "$work/obj"
 (cd "$copy" && TARVOLA_DEB_BUILDDIR=$work/obj dpkg-buildpackage -us -uc -F -nc) >&2
+echo "$made_by" >"$work/obj.made-by"
 
 mkdir -p "$out"
 rm -f "$out"/tarvola_* "$out"/tarvola-dbgsym_*

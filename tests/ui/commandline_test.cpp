@@ -20,7 +20,7 @@ class CommandLineTest : public QObject {
     QTest::addColumn<CommandLineRequest>("request");
     QTest::addColumn<QString>("named");
     QTest::addColumn<bool>("platformNamed");
-    const auto row = [](const char* tag, QStringList arguments, CommandLineRequest request,
+    const auto row = [](const char* tag, const QStringList& arguments, CommandLineRequest request,
                         const char* named = "", bool platform = false) {
       QTest::newRow(tag) << arguments << request << QString(named) << platform;
     };

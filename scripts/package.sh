@@ -54,5 +54,7 @@ echo "$made_by" >"$work/obj.made-by"
 
 mkdir -p "$out"
 rm -f "$out"/tarvola_* "$out"/tarvola-dbgsym_*
+# (No -dbgsym package under nostrip.)
+shopt -s nullglob
 mv "$work"/source/tarvola_"$version"* "$work"/source/tarvola-dbgsym_"$version"* "$out"/
 ls "$out"/tarvola_"$version"_*.deb

@@ -10,7 +10,8 @@ cd "$(dirname "$0")/.."
 
 # What building needs is listed once, in debian/control's Build-Depends: its packages, less
 # the version bounds, each taken when it is for every build or for the one asked for (those
-# marked <!nocheck> serve the tests). debhelper-compat is the debhelper package's promise.
+# marked <!nocheck> serve the tests). debhelper-compat is the debhelper package's promise,
+# which only the package's build uses (--package).
 build_depends() {
   awk '/^Build-Depends:/ { on = 1; sub(/^Build-Depends:/, ""); print; next }
        on && /^[ \t]/ { print; next }
@@ -19,7 +20,7 @@ build_depends() {
       [ -n "$dep" ] || continue
       case "$dep" in *"<!nocheck>"*) [ "$1" = all ] || continue ;; esac
       dep=${dep%%[ (<[]*}
-      [ "$dep" = debhelper-compat ] && dep=debhelper
+      [ "$dep" = debhelper-compat ] && continue
       echo "$dep"
     done
 }

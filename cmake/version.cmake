@@ -2,19 +2,20 @@
 # debian/changelog, which is also where the Debian package takes its version from. Every
 # text that shows them (--version, the manual pages, the AppStream release) is made from
 # what this reads:
-#   TARVOLA_CHANGELOG_VERSION  1.01 (a Debian revision, "-1", would be left out)
-#   TARVOLA_RELEASE_DATE       2002-02-01
-#   TARVOLA_RELEASE_MONTH_EN   February 2002   (a manual page's date, in its language)
-#   TARVOLA_RELEASE_MONTH_RU   Февраль 2002
+#   TARVOLA_CHANGELOG_VERSION  1.01
+#   TARVOLA_RELEASE_DATE       2026-12-20
+#   TARVOLA_RELEASE_MONTH_EN   December 2026   (a manual page's date, in its language)
+#   TARVOLA_RELEASE_MONTH_RU   Декабрь 2026
 set(changelog ${CMAKE_CURRENT_LIST_DIR}/../debian/changelog)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${changelog})
 file(STRINGS ${changelog} entry_line REGEX "^[a-z0-9][a-z0-9.+-]* \\(" LIMIT_COUNT 1)
 file(STRINGS ${changelog} trailer_line REGEX "^ -- " LIMIT_COUNT 1)
-if(NOT entry_line MATCHES "^[^ ]+ \\(([^)-]+)(-[^)]*)?\\)")
+# An epoch ("1:") and a Debian revision ("-1") are the package's, not the program's.
+if(NOT entry_line MATCHES "^[^ ]+ \\(([0-9]+:)?([^)-]+)(-[^)]*)?\\)")
   message(FATAL_ERROR "debian/changelog: no version in its first line: ${entry_line}")
 endif()
-set(TARVOLA_CHANGELOG_VERSION ${CMAKE_MATCH_1})
-# The trailer's date is RFC 5322: " -- Name <address>  Fri, 01 Feb 2002 12:00:00 +0000".
+set(TARVOLA_CHANGELOG_VERSION ${CMAKE_MATCH_2})
+# The trailer's date is RFC 5322: " -- Name <address>  Sun, 20 Dec 2026 12:00:00 +0000".
 if(NOT trailer_line MATCHES "  [A-Z][a-z][a-z], ([0-9][0-9]?) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
   message(FATAL_ERROR "debian/changelog: no date in the first entry's trailer: ${trailer_line}")
 endif()

@@ -94,12 +94,14 @@ constexpr const char* kNoDisplay =
 constexpr const char* kNoDisplayRussian =
     "Tarvola: не удалось открыть дисплей (не ответили ни X-сервер, ни композитор Wayland)\n";
 
-// --help and --version answer on the terminal, and an argument the program does not know is
-// told in one line, each ending the run before any window system is opened: the exit status,
-// or nothing when the window is to start (Qt then reads its own options).
+// The arguments after the program's name.
 tarvola::CommandLine ReadArguments(int argc, char** argv) {
   return tarvola::ReadCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
 }
+
+// --help and --version answer on the terminal, and an argument the program does not know is
+// told in one line, each ending the run before any window system is opened: the exit status,
+// or nothing when the window is to start (Qt then reads its own options).
 std::optional<int> AnswerCommandLine(const tarvola::CommandLine& line) {
   switch (line.request) {
     case tarvola::CommandLineRequest::Run:

@@ -44,9 +44,8 @@ case "${1:-}" in
     packages+=(
       "${package[@]}"
       $(build_depends all)                # what the package build's own tests need
-      pkg-config                          # the start-up harness finds xcb through it
       libgtest-dev libgmock-dev libbenchmark-dev # the test suites and the benchmarks
-      libxcb1-dev libx11-dev              # the start-up harness, an X client waiting for the map
+      libx11-dev                          # the start-up harness, an X client waiting for the map
       # the real-X-server tests: a server, a window manager, an input tool, window queries
       xvfb xauth openbox xdotool x11-utils imagemagick
       x11-xkb-utils                       # setxkbmap: a Russian layout for typing in the X tests

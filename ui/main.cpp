@@ -24,6 +24,7 @@
 #include "core/apptitle.h"
 #include "ui/application.h"
 #include "ui/mainform.h"
+#include "ui/sessionend.h"
 #include "ui/translations.h"
 #include "ui/whatsnew.h"
 
@@ -208,6 +209,8 @@ int main(int argc, char** argv) {
     application.HandleException(error);
     return 0;
   }
+  // From here on a run that ends without a close (a signal, a logout, the display gone) saves.
+  tarvola::SessionEnd sessionEnd(*mainForm);
   // The event loop shows the window in the state the settings restored: a minimised one as
   // its task-bar button only.
   const Qt::WindowStates state = mainForm->windowState();
@@ -232,5 +235,6 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(icon);
   });
   app.exec();
+  sessionEnd.Finish();
   return 0;
 }

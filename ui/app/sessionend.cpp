@@ -60,8 +60,7 @@ SessionEnd::SessionEnd(TMainForm& form) : form_(form), kept_(new KeptSettings(fo
       // A signal ignored from the start stays ignored: nohup's hang-up, the interrupt of a
       // shell's background job.
       struct sigaction before {};
-      if (sigaction(signalNumber, nullptr, &before) == 0 && before.sa_handler == SIG_IGN)
-        continue;
+      if (sigaction(signalNumber, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
       sigaction(signalNumber, &action, nullptr);
     }
   }

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
+#include <QWindow>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
@@ -128,9 +129,14 @@ void SessionEnd::CommitData(QSessionManager&) {
 bool SessionEnd::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
   if (eventType != "xcb_generic_event_t" || message == nullptr) return false;
   const std::uint32_t destroyed = DestroyedWindow(message);
-  if (destroyed == 0 || destroyed != form_.internalWinId()) return false;
-  // Another program destroyed the window: its frame can no longer be read, the kept settings
-  // stand, and a program without its window has nothing left to do.
+  if (destroyed == 0 || closed_ || saved_) return false;
+  // Qt destroys the native window itself to make a new one for a new style (the widget's own
+  // id then still names the old one): the window is lost only when the native window Qt holds
+  // now is the one destroyed. Its frame can no longer be read; the kept settings stand.
+  const QWindow* window = form_.windowHandle();
+  if (window == nullptr || window->handle() == nullptr || window->winId() != destroyed)
+    return false;
+  // Another program destroyed it, and a program without its window has nothing left to do.
   SaveOnce();
   QCoreApplication::quit();
   return false;

@@ -1,6 +1,6 @@
 // Start-up: the application object, the main window (its FormCreate runs inside), the help
 // dialog, the event loop. The exit code is 0, or 1 when no window system could be opened (or
-// --help / --version could not be written).
+// --help / --version could not be written); a run ended from outside: ui/app/sessionend.h.
 
 #include <QApplication>
 #include <QByteArray>

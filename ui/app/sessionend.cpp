@@ -66,14 +66,14 @@ SessionEnd::SessionEnd(TMainForm& form) : form_(form), kept_(new KeptSettings(fo
     }
   }
 
-  // A logout under a session manager asks the program to save, then tells it to end, which
-  // ends the event loop (Finish saves then); the windows are never closed.
-  // A manager asks for the data (a global save) or the state (a local one, as a logout by
-  // signal does), or both; either is a save of the settings.
+  // A session manager asks for the data (a global save) or the state (a local one, as xsm's
+  // own logout does), or both, at a checkpoint and at a logout alike; either is a save of the
+  // settings. Told to end, Qt closes the window, which saves as any close; should the event
+  // loop end without a close, Finish saves.
   connect(qApp, &QGuiApplication::commitDataRequest, this,
-          [this](QSessionManager& manager) { CommitData(manager); });
+          [this](QSessionManager& manager) { SaveRequested(manager); });
   connect(qApp, &QGuiApplication::saveStateRequest, this,
-          [this](QSessionManager& manager) { CommitData(manager); });
+          [this](QSessionManager& manager) { SaveRequested(manager); });
   if (QGuiApplication::platformName() == QLatin1String("xcb"))
     QCoreApplication::instance()->installNativeEventFilter(this);
 
@@ -120,7 +120,7 @@ void SessionEnd::EndBySignal(int signalNumber) {
   std::_Exit(128 + signalNumber);
 }
 
-void SessionEnd::CommitData(QSessionManager&) {
+void SessionEnd::SaveRequested(QSessionManager&) {
   if (closed_) return;
   kept_->Refresh();
   Save();

@@ -5,12 +5,12 @@
 //   kill -TERM / -HUP / -INT      saved, then the program ends by that same signal, so that
 //                                 whoever started it sees it end as asked (exit status 143,
 //                                 129, 130 in a shell); a second signal while the save runs
-//                                 waits for it
+//                                 waits for it. A signal ignored at the start (nohup) stays so
 //   the X server gone             saved from the settings kept while the window still had a
-//                                 display (KeptSettings, ui/formsettings.h); status 1, as the
-//                                 window system's connection ends it
-//   a session manager's logout    saved when it asks the program to save its data, and again
-//                                 when it tells the program to end (status 0)
+//                                 display (KeptSettings, ui/window/formsettings.h); status 1,
+//                                 as the window system's broken connection ends it
+//   a session manager's save      saved, a checkpoint as a logout; at the logout's end Qt
+//                                 closes the window (its close saves), status 0
 //   the window destroyed by       saved from the kept settings, then the program ends (0)
 //   another program
 //
@@ -19,7 +19,7 @@
 //
 //   SessionEnd sessionEnd(*mainForm);   // once the window is made, before the event loop
 //   app.exec();
-//   sessionEnd.Finish();                // the event loop ended: a logout or a destroyed window
+//   sessionEnd.Finish();                // saves if the loop ended without a close
 
 #include <QAbstractNativeEventFilter>
 #include <QObject>
@@ -53,7 +53,7 @@ class SessionEnd : public QObject, public QAbstractNativeEventFilter {
   void SaveOnce();
   void Save();
   void SignalArrived();
-  void CommitData(QSessionManager& manager);
+  void SaveRequested(QSessionManager& manager);
   [[noreturn]] static void EndBySignal(int signalNumber);
   static void SignalHandler(int signalNumber);
   static void AtExit();

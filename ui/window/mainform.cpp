@@ -36,6 +36,7 @@ TMainForm::TMainForm(QWidget* owner) : QWidget(owner) {
   BuildLayout();
   KeepTextsReadable(this);
   ConnectHandlers();
+  ConnectDocking();
   // A screen reader hears the result of what the user types, though the focus stays on the
   // input; the clock and the stopwatch are no results of input.
   AnnounceResults(this, {Edit_rad_res, Edit_dms_res, Length_res, Square_res, Mass_res, Speed_res,
@@ -97,6 +98,7 @@ void TMainForm::changeEvent(QEvent* event) {
 void TMainForm::resizeEvent(QResizeEvent* event) {
   // The page control fills the client area; the other controls keep their places.
   PageControl1->setGeometry(rect());
+  PlaceOutsideControls();
   QWidget::resizeEvent(event);
   FollowMoveOrResize();
 }

@@ -1,7 +1,7 @@
 // Start-up: the application object, the main window (its FormCreate runs inside), the help
 // dialog, the event loop. The exit code is 0, 1 when no window system could be opened (or
 // --help / --version could not be written), or 2 when the command line asks for something the
-// program does not know.
+// program does not know; a run ended from outside: ui/app/sessionend.h.
 
 #include <QApplication>
 #include <QByteArray>
@@ -25,6 +25,7 @@
 #include "core/apptitle.h"
 #include "ui/app/application.h"
 #include "ui/app/commandline.h"
+#include "ui/app/sessionend.h"
 #include "ui/app/translations.h"
 #include "ui/app/windowicon.h"
 #include "ui/dialogs/whatsnew.h"
@@ -238,6 +239,8 @@ int main(int argc, char** argv) {
     application.HandleException(error);
     return 0;
   }
+  // From here on a run that ends without a close (a signal, a logout, the display gone) saves.
+  tarvola::SessionEnd sessionEnd(*mainForm);
   // The event loop shows the window in the state the settings restored: a minimised one as
   // its task-bar button only.
   const Qt::WindowStates state = mainForm->windowState();
@@ -261,5 +264,6 @@ int main(int argc, char** argv) {
   // The icon's pictures are decoded once the window is on the screen, not before.
   QTimer::singleShot(0, [] { QApplication::setWindowIcon(tarvola::ProgramWindowIcon()); });
   app.exec();
+  sessionEnd.Finish();
   return 0;
 }

@@ -436,6 +436,8 @@ class TMainForm : public QWidget {
   // The clock's long time form, its type already fitted to the field: made from the locale
   // at the clock's first writing after a locale change, not at every tick (page_day.cpp).
   std::optional<LongTimeForm> clockForm_;
+  // The page that shows has been named to a screen reader, once the window was first active.
+  bool pageToldAtStart_ = false;
   int align_ = alTop;
   int formStyle_ = fsStayOnTop;
   QRect bounds_;  // the frame's place while the window is hidden

@@ -195,13 +195,13 @@ class ScreenReaderTest : public FormTest {
     form().Length_is->setFocus();
     Listen();
     QTest::keyClicks(form().Length_is, "5");
-    QTRY_COMPARE(told, QStringList{"5000"});
+    QTRY_COMPARE(told, QStringList{U("5000 м.")});
     // A digit that leaves the result as it was; then one that changes it.
     QTest::keyClick(form().Length_is, Qt::Key_Home);
     QTest::keyClicks(form().Length_is, "0");
     QTest::keyClick(form().Length_is, Qt::Key_End);
     QTest::keyClicks(form().Length_is, "1");
-    QTRY_COMPARE(told, (QStringList{"5000", "51000"}));
+    QTRY_COMPARE(told, (QStringList{U("5000 м."), U("51000 м.")}));
     // An emptied result says nothing.
     form().Length_is->clear();
     QCoreApplication::processEvents();
@@ -246,7 +246,7 @@ class ScreenReaderTest : public FormTest {
     Listen();
     SetRounding(form(), 2);
     QTRY_VERIFY(!told.isEmpty());
-    QCOMPARE(told, QStringList{form().Square_res->text()});
+    QCOMPARE(told, QStringList{form().Square_res->text() + ' ' + form().SquareBox2->currentText()});
   }
 
   void APageSwitchedBesideThePagesIsTold_data() {

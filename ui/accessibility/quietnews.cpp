@@ -64,9 +64,9 @@ TQuietNews::~TQuietNews() {
 void TQuietNews::Add(QObject* field) { fields_.emplace_back(field); }
 
 bool TQuietNews::Drops(const QAccessibleEvent* event) const {
-  const bool mine = std::any_of(fields_.begin(), fields_.end(), [event](const QPointer<QObject>& f) {
-    return f && f.data() == event->object();
-  });
+  const bool mine =
+      std::any_of(fields_.begin(), fields_.end(),
+                  [event](const QPointer<QObject>& f) { return f && f.data() == event->object(); });
   if (!mine) return false;
   switch (event->type()) {
     case QAccessible::TextInserted:

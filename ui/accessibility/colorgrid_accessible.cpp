@@ -65,7 +65,7 @@ class TColorGridWatch : public QObject {
     return QRect(grid_->mapToGlobal(cell.topLeft()), cell.size());
   }
 
- public slots:
+ private slots:
   void CursorMoved(int row, int column) {
     const int previous = current_;
     current_ = row * kColumns + column;

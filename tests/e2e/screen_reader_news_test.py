@@ -44,6 +44,11 @@ def news_of(events, names):
             if name in names and any(kind.startswith(k) for k in TEXT_NEWS)]
 
 
+def focus_told(events, name):
+    return any(kind.startswith("object:state-changed:focused") and detail == 1 and who == name
+               for kind, who, role, detail in events)
+
+
 def test(s):
     s.start_x()
     s.start_wm()
@@ -69,14 +74,13 @@ def test(s):
     # Tab from field to field: the focus news alone, no selection news from either field.
     s.grab_focus("День: сегодня")
     fields = ["День: сегодня", "День: дата и день недели"]
+    # Selection news would come with the focus news: two seconds hold both.
     events = s.listen(TEXT_NEWS + ["object:state-changed:focused"], lambda: s.keys("Tab"),
-                      lambda e: any(k.startswith("object:state-changed:focused") and d == 1 and
-                                    n == fields[1] for k, n, r, d in e), timeout=10)
-    time.sleep(0.5)  # what follows the focus news, had there been any, has arrived by now
+                      timeout=2)
+    if not focus_told(events, fields[1]):
+        s.fail("Tab told no focus on %s: %r" % (fields[1], events))
     if news_of(events, fields):
         s.fail("Tab into a field sent %r" % news_of(events, fields))
-    if not s.has_state(fields[1], "focused"):
-        s.fail("Tab did not reach %s" % fields[1])
 
     # The clock: unfocused it sends its ticks (the listener hears them); focused, nothing for
     # three seconds, and it still reads the time it shows.
@@ -112,9 +116,9 @@ def test(s):
     s.grab_focus("Длина: значение")
     listed = ["Длина: значение", "Длина: единица значения, поле ввода"]
     events = s.listen(TEXT_NEWS + ["object:state-changed:focused"], lambda: s.keys("Tab"),
-                      lambda e: any(k.startswith("object:state-changed:focused") and d == 1
-                                    for k, n, r, d in e), timeout=10)
-    time.sleep(0.5)
+                      timeout=2)
+    if not focus_told(events, "Длина: единица значения"):
+        s.fail("Tab told no focus on the list: %r" % events)
     if news_of(events, listed):
         s.fail("Tab into a list sent %r" % news_of(events, listed))
     s.keys("Down")

@@ -17,7 +17,9 @@
 //
 // While a TQuietNews lives, the news of its kinds about its fields is dropped; all other news
 // goes on to whoever took it before (the platform bridge, or a test's recorder). Scopes nest
-// and end in the reverse order of their beginning.
+// and end in the reverse order of their beginning. A scope is meant for the few calls of a
+// focus change or a field's write: news passed on is handed to Qt's layer a second time, which
+// would keep a table's or list's record of a model change twice, so no model changes in one.
 
 #include <QAccessible>
 #include <QObject>

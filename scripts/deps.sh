@@ -11,6 +11,7 @@ packages=(
   # build
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  libxcb1-dev                         # the window manager hints Qt cannot ask for
   # run: metric-compatible faces for the window's Arial and MS Sans Serif, a serif for the
   # clock and a monospace for the stopwatch; Qt's X11 platform plugin, its Wayland platform
   # for sessions without XWayland, and the translations of Qt's own dialogs and menus
@@ -26,7 +27,7 @@ case "${1:-}" in
     packages+=(
       "${package[@]}"
       libgtest-dev libgmock-dev libbenchmark-dev # the test suites and the benchmarks
-      libxcb1-dev libx11-dev              # the start-up harness, an X client waiting for the map
+      libx11-dev                          # the start-up harness, an X client waiting for the map
       # the real-X-server tests: a server, a window manager, an input tool, window queries
       xvfb xauth openbox xdotool x11-utils imagemagick
       x11-xkb-utils                       # setxkbmap: a Russian layout for typing in the X tests

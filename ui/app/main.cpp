@@ -217,10 +217,17 @@ int main(int argc, char** argv) {
     mainForm->winId();
     if (QWindow* window = mainForm->windowHandle()) window->setWindowStates(state);
     mainForm->showMinimized();
-  } else if (state & Qt::WindowMaximized)
-    mainForm->showMaximized();
-  else
-    mainForm->show();
+  } else {
+    if (state & Qt::WindowMaximized)
+      mainForm->showMaximized();
+    else
+      mainForm->show();
+    // A window manager gives a new window the keys; without one the X server leaves them to
+    // whatever lies under the pointer, which is rarely the strip along the screen's edge, and
+    // the user could not even press Esc. So the window asks for them itself (once mapped):
+    // through the window manager where there is one, from the X server where there is none.
+    mainForm->activateWindow();
+  }
   // The icon's pictures are decoded once the window is on the screen, not before. The window
   // manager draws it small (title bar, task list, window switcher): the larger pictures come
   // from the desktop entry's icon theme, and sending them all with the window would only cost

@@ -17,6 +17,7 @@
 #include "ui/appearance/readabletext.h"
 #include "ui/widgets/pagecontrol.h"
 #include "ui/window/windowframe.h"
+#include "ui/window/windowhints.h"
 #include "ui/window/workarea.h"
 
 namespace tarvola {
@@ -107,7 +108,11 @@ TWhats_new::TWhats_new(QWidget* owner) : QDialog(owner) {
 void TWhats_new::setVisible(bool visible) {
   // Built before Qt shows the window, so the new controls show with it and its first paint
   // has them all.
-  if (visible) EnsureBuilt();
+  if (visible) {
+    EnsureBuilt();
+    // Qt's flags alone leave the window manager free to draw every title-bar button.
+    AskForTitleBarOnly(this);
+  }
   QDialog::setVisible(visible);
 }
 

@@ -1,5 +1,5 @@
-// The day page: the date line written once at creation, the clock and the stopwatch, both
-// driven by the one-second Timer1 whatever page shows.
+// The day page: the date line written at creation and at each new day, the clock and the stopwatch,
+// both driven by the one-second Timer1 whatever page shows.
 
 #include <QAction>
 #include <QFontMetrics>
@@ -100,6 +100,7 @@ void TMainForm::ConnectDayPage() {
 void TMainForm::FillDateLine() {
   // One reading of the date serves both fields, so they never tell two different days.
   const QDate today = Date();
+  dateShown_ = today;
   Edit_date->setText(
       QString::fromStdString(DateLineText(today.year(), today.month(), today.day())));
   const std::string shortDate = DateToStr(today, Locale()).toStdString();
@@ -137,6 +138,10 @@ void TMainForm::WriteClock() {
 
 void TMainForm::Timer1Timer(QObject*) {
   WriteClock();
+  // A window left running past midnight tells the new day beside the new time: a date shown
+  // as today that is not today would be wrong. Within a day the fields are left as they are,
+  // with whatever the user typed into them.
+  if (Date() != dateShown_) FillDateLine();
   if (StopwatchRunning == 1) {
     StopwatchNow = Time();
     WriteFieldText(Timer, QString::fromStdString(ElapsedText(StopwatchStart, StopwatchNow)));

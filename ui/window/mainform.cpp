@@ -38,6 +38,7 @@ TMainForm::TMainForm(QWidget* owner) : QWidget(owner) {
   BuildLayout();
   KeepTextsReadable(this);
   ConnectHandlers();
+  ConnectDocking();
   // A screen reader hears the result of what the user types, though the focus stays on the
   // input; the clock and the stopwatch are no results of input.
   // Each is told with the unit shown beside it, as a sighted user reads the two together.
@@ -117,6 +118,7 @@ void TMainForm::changeEvent(QEvent* event) {
 void TMainForm::resizeEvent(QResizeEvent* event) {
   // The page control fills the client area; the other controls keep their places.
   PageControl1->setGeometry(rect());
+  PlaceOutsideControls();
   QWidget::resizeEvent(event);
   FollowMoveOrResize();
 }

@@ -31,6 +31,8 @@ case "${1:-}" in
       # the real-X-server tests: a server, a window manager, an input tool, window queries
       xvfb xauth openbox xdotool x11-utils imagemagick
       x11-xkb-utils                       # setxkbmap: a Russian layout for typing in the X tests
+      x11-session-utils x11-xserver-utils # xsm, a session manager to log out of, and its iceauth
+      strace                              # a signal sent at a chosen moment of a save
       clang libclang-rt-14-dev clang-tidy # the fuzz targets and the bugprone checks
       clang-format                        # the layout check
       locales                             # the tests run under the users' own locale too

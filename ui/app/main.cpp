@@ -1,6 +1,6 @@
 // Start-up: the application object, the main window (its FormCreate runs inside), the help
 // dialog, the event loop. The exit code is 0, or 1 when no window system could be opened (or
-// --help / --version could not be written).
+// --help / --version could not be written); a run ended from outside: ui/app/sessionend.h.
 
 #include <QApplication>
 #include <QByteArray>
@@ -23,6 +23,7 @@
 
 #include "core/apptitle.h"
 #include "ui/app/application.h"
+#include "ui/app/sessionend.h"
 #include "ui/app/translations.h"
 #include "ui/dialogs/whatsnew.h"
 #include "ui/window/mainform.h"
@@ -208,6 +209,8 @@ int main(int argc, char** argv) {
     application.HandleException(error);
     return 0;
   }
+  // From here on a run that ends without a close (a signal, a logout, the display gone) saves.
+  tarvola::SessionEnd sessionEnd(*mainForm);
   // The event loop shows the window in the state the settings restored: a minimised one as
   // its task-bar button only.
   const Qt::WindowStates state = mainForm->windowState();
@@ -239,5 +242,6 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(icon);
   });
   app.exec();
+  sessionEnd.Finish();
   return 0;
 }

@@ -12,6 +12,7 @@
 
 #include "core/daytext.h"
 #include "ui/accessibility/accessible_widgets.h"
+#include "ui/accessibility/announcer.h"
 #include "ui/app/clock.h"
 #include "ui/app/guard.h"
 #include "ui/app/timetext.h"
@@ -114,9 +115,13 @@ void TMainForm::StartDayClock() {
 }
 
 void TMainForm::Button2Click(QObject*) {
-  // The display keeps its old text until the next tick.
+  // The display keeps its old text until the next tick, so nothing shows the start for up to
+  // a second and a screen reader hears nothing at all: it is told.
+  const bool restart = StopwatchRunning == 1;
   StopwatchRunning = 1;
   StopwatchStart = Time();
+  Announce(Button2,
+           QString::fromUtf8(restart ? "Секундомер запущен заново" : "Секундомер запущен"));
 }
 
 void TMainForm::timerstart1Click(QObject* Sender) { Button2Click(Sender); }

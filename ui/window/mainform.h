@@ -455,6 +455,8 @@ class TMainForm : public QWidget {
   // The clock's long time form, its type already fitted to the field: made from the locale
   // at the clock's first writing after a locale change, not at every tick.
   std::optional<LongTimeForm> clockForm_;
+  // The page that shows has been named to a screen reader, once the window was first active.
+  bool pageToldAtStart_ = false;
   QDate dateShown_;  // the day the date line tells, written again once the clock passes it
   int align_ = alTop;
   int formStyle_ = fsStayOnTop;

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building and running Tarvola need, and only those that
+# Installs the Debian 12 or 13 packages that building and running Tarvola need, and only those that
 # are missing (so a second run costs nothing). Root runs apt-get directly; anyone else goes
 # through sudo.
 #   scripts/deps.sh             building and running the program
@@ -30,7 +30,8 @@ case "${1:-}" in
       # the real-X-server tests: a server, a window manager, an input tool, window queries
       xvfb xauth openbox xdotool x11-utils imagemagick
       x11-xkb-utils                       # setxkbmap: a Russian layout for typing in the X tests
-      clang libclang-rt-14-dev clang-tidy # the fuzz targets and the bugprone checks
+      clang clang-tidy                    # the fuzz targets and the bugprone checks (and
+                                          # clang's runtimes: below)
       clang-format                        # the layout check
       locales                             # the tests run under the users' own locale too
       desktop-file-utils appstream        # validation of the desktop entry and metainfo
@@ -45,6 +46,26 @@ case "${1:-}" in
   *) echo "usage: $0 [--package | --test]" >&2; exit 2 ;;
 esac
 
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+
+# clang's runtimes (the sanitizers and libFuzzer) are in a package named for its major version,
+# 14 on Debian 12 and 19 on Debian 13: the one whose clang the system's `clang` stands for,
+# read from apt's lists (fetched first on a system that has none yet).
+clang_runtime() {
+  apt-cache depends clang 2>/dev/null |
+    sed -n 's/^ *Depends: clang-\([0-9][0-9]*\)$/libclang-rt-\1-dev/p' | head -n 1
+}
+if [ "${1:-}" = --test ]; then
+  runtime=$(clang_runtime)
+  if [ -z "$runtime" ]; then
+    $sudo apt-get update -qq
+    runtime=$(clang_runtime)
+  fi
+  [ -n "$runtime" ] || { echo "apt knows no package clang" >&2; exit 1; }
+  packages+=("$runtime")
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
@@ -52,8 +73,6 @@ for p in "${packages[@]}"; do
   fi
 done
 
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   $sudo apt-get update -qq

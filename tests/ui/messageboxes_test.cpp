@@ -81,11 +81,11 @@ class MessageBoxesTest : public QObject {
     QCOMPARE(seen.text, text.left(1000) + QString::fromUtf8(" … ") + text.right(1000));
     // A text of exactly the limit is shown whole.
     const QString limit(2000, 'y');
-    QCOMPARE(
+    const QString whole =
         ShowAndRead([&] {
           boxes.Show({BoxKind::Message, limit.toStdString(), "Tarvola", BoxIcon::None}, nullptr);
-        }).text,
-        limit);
+        }).text;
+    QCOMPARE(whole, limit);
   }
 
   // The whole road of a typed text: the field, the number text's error, the report, the box.

@@ -89,7 +89,7 @@ class FormFixture {
   // Shown and active, as the user sees it: for keys, focus and the tab order.
   void ShowActive() {
     form_->show();
-    QApplication::setActiveWindow(form_.get());
+    form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
   }
 

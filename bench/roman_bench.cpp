@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "bench/baseline_reporter.h"
 #include "core/roman.h"
 
 namespace {
@@ -50,7 +51,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+      if (run.run_type != Run::RT_Iteration || !Measured(run)) continue;
       const double seconds =
           run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
       NanosecondsPerLookup()[run.benchmark_name()] = seconds * 1e9;

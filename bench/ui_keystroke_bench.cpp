@@ -13,8 +13,8 @@
 #include <string>
 
 #include "bench/baseline_reporter.h"
-#include "ui/application.h"
-#include "ui/mainform.h"
+#include "ui/app/application.h"
+#include "ui/window/mainform.h"
 
 namespace {
 

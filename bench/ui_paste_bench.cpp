@@ -22,9 +22,9 @@
 #include <utility>
 
 #include "bench/baseline_reporter.h"
-#include "ui/application.h"
-#include "ui/mainform.h"
-#include "ui/messageboxes.h"
+#include "ui/app/application.h"
+#include "ui/dialogs/messageboxes.h"
+#include "ui/window/mainform.h"
 
 namespace {
 

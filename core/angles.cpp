@@ -49,10 +49,11 @@ Dms RadiansToDms(double radians) {
   }
   const double minuteSeconds = RoundToDouble(CheckedMul(m, 60));
   double s = RoundToDouble(CheckedSub(CheckedSub(t, degreeSeconds), minuteSeconds));
-  // Seconds count upward from the minutes; a remainder below zero is only the rounding of
-  // the steps above.
-  if (s < 0) s = 0;
-  if (m < 0 || m > 59 || s > 60) return FromHeldTotal(t);
+  // Seconds count upward from the minutes; a remainder less than a second below zero is only
+  // the rounding of the steps above. Further below, the degrees and minutes do not rebuild the
+  // total: far up, the rounding of D × 3600 gives 60 minutes and more that are no carry at all.
+  if (s < 0 && s > -1) s = 0;
+  if (m < 0 || m > 59 || s < 0 || s > 60) return FromHeldTotal(t);
   return {d, m, s};
 }
 

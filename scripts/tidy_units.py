@@ -27,7 +27,7 @@ import threading
 
 # Diagnostics in the sources themselves, now that they are included rather than the main
 # file, and in the project's headers, as .clang-tidy's HeaderFilterRegex has it for headers.
-UNIT_HEADER_FILTER = r"/(core|settings|ui|bench|fuzz)/[^/]*\.(h|cpp)$"
+UNIT_HEADER_FILTER = r"/(core|settings|ui|bench|fuzz)/[^/]*\.(h|cpp)$|/ui/[a-z]+/[^/]*\.(h|cpp)$"
 COMPILE_ERROR = "[clang-diagnostic-error]"
 # Below this many sources a unit gains less than it may lose to a split.
 SMALLEST_UNIT = 4

@@ -1,7 +1,7 @@
 #pragma once
 // The window's settings as a plain value, and the file they live in: ReadWindowSettings is
 // what the first step of FormCreate reads, WriteWindowSettings what FormClose writes. The
-// window takes the value apart and applies it in the load order itself (ui/formsettings.h);
+// window takes the value apart and applies it in the load order itself (ui/window/formsettings.h);
 // this layer knows the keys, their defaults and the file's rules, and nothing of the window.
 //
 // Read, with no settings file: {windowState 0, bounds {top 0, left 0, height 129, width 777},
@@ -106,7 +106,7 @@ static_assert([] {
 // The list's control name, which is also its key: UnitListName(UnitList::MassBox_1) == "MassBox_1".
 constexpr std::string_view UnitListName(UnitList list) { return UnitListOf(list).name; }
 
-// The window's pages, each named after its page file (ui/page_<name>.cpp).
+// The window's pages, each named after its page file (ui/pages/page_<name>.cpp).
 enum class Page { Angles, Length, Area, Mass, Speed, Proportion, Day, Roman, Options };
 
 // What a page is, for the settings and for the window alike: its sheet's objectName, which
@@ -119,7 +119,7 @@ struct PageEntry {
 };
 
 // Every page once, in the strip's order, which is also the order in which the window builds
-// and connects them, chains their controls for Tab and recomputes them (ui/layout.cpp).
+// and connects them, chains their controls for Tab and recomputes them (ui/window/layout.cpp).
 inline constexpr std::array<PageEntry, 9> kPageTable = {{
     {Page::Angles, "TabSheet1"},
     {Page::Length, "TabSheet2"},

@@ -171,6 +171,32 @@ TEST(RadiansToDms, HugeAnglesKeepMinutesAndSecondsInRange) {
   EXPECT_EQ(got.minutes * 60 + got.seconds, remainder);
 }
 
+// Carrying a full 60 minutes into the degrees is right only just below a whole degree. Far
+// up (9E15 degrees and beyond) minutes of 60 and more also come from the rounding of D × 3600,
+// and a carry there added one degree or two and dropped the minutes and seconds the total
+// holds: 170896031145309,9 rad read "…° 0' 0"" where the total holds 45' 20". A result of
+// whole degrees is one whose degrees alone give the total the double holds.
+TEST(RadiansToDms, WholeDegreesOnlyWhereTheyRebuildTheTotal) {
+  std::vector<double> values = {170896031145309.9};
+  for (double r = 1e12; r < 1e17; r *= 1.0000731) values.push_back(r);
+  int wrong = 0;
+  for (const double magnitude : values) {
+    for (const double radians : {magnitude, -magnitude}) {
+      const Dms got = RadiansToDms(radians);
+      if (got.minutes != 0 || got.seconds != 0) continue;
+      const double t =
+          RoundToDouble(CheckedMul(CheckedMul(radians, kArcSecondsPerTurn), kInvFullTurn));
+      const double back = RoundToDouble(CheckedMul(got.degrees, 3600));
+      if (back != t && ++wrong <= 5)
+        ADD_FAILURE() << radians << " rad: " << got.degrees << "° 0' 0\" for a total of " << t;
+    }
+  }
+  EXPECT_EQ(wrong, 0) << "of " << 2 * values.size();
+  const Dms example = RadiansToDms(170896031145309.9);
+  EXPECT_EQ(example.minutes, 45);
+  EXPECT_EQ(example.seconds, 20);
+}
+
 TEST(RadiansToDms, TotalSecondsBeyondTheDoubleRangeOverflow) {
   EXPECT_THROW(RadiansToDms(1e303), EOverflow);
   EXPECT_THROW(RadiansToDms(-1e303), EOverflow);

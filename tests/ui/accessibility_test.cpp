@@ -18,8 +18,8 @@
 
 #include "form_fixture.h"
 #include "form_test.h"
-#include "ui/pagecontrol_accessible.h"
-#include "ui/seams.h"
+#include "ui/accessibility/pagecontrol_accessible.h"
+#include "ui/app/seams.h"
 
 using namespace tarvola;
 using namespace tarvola::testing;

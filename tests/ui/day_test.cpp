@@ -13,7 +13,7 @@
 #include "core/daytext.h"
 #include "form_fixture.h"
 #include "form_test.h"
-#include "ui/timetext.h"
+#include "ui/app/timetext.h"
 
 using namespace tarvola;
 using namespace tarvola::testing;

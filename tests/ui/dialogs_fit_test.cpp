@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "form_fixture.h"
-#include "ui/seams.h"
-#include "ui/whatsnew.h"
+#include "ui/app/seams.h"
+#include "ui/dialogs/whatsnew.h"
 
 using namespace tarvola;
 using namespace tarvola::testing;

@@ -1,6 +1,6 @@
 #pragma once
 // Stand-ins for the platform that the Qt Test suites install through the seams
-// (ui/seams.h): boxes that are recorded instead of shown, and a clock that moves only when
+// (ui/app/seams.h): boxes that are recorded instead of shown, and a clock that moves only when
 // told, so no test waits for a real box or a real second.
 
 #include <QDate>
@@ -8,8 +8,8 @@
 #include <functional>
 #include <vector>
 
-#include "ui/clock.h"
-#include "ui/messageboxes.h"
+#include "ui/app/clock.h"
+#include "ui/dialogs/messageboxes.h"
 
 namespace tarvola::testing {
 

@@ -12,7 +12,7 @@
 
 #include "form_fixture.h"
 #include "form_test.h"
-#include "ui/spinedit.h"
+#include "ui/widgets/spinedit.h"
 
 using namespace tarvola;
 using namespace tarvola::testing;

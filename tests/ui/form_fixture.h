@@ -1,6 +1,6 @@
 #pragma once
 // A fresh main window per test, with the stand-ins for the platform swapped in whole
-// (ui/seams.h): boxes that are recorded instead of shown, a fixed clock (1 May 2002, noon,
+// (ui/app/seams.h): boxes that are recorded instead of shown, a fixed clock (1 May 2002, noon,
 // unless the test gives another moment), the home locale with its decimal comma, and a
 // settings folder of the window's own, empty unless the test gives the text of Tarvola.INI.
 // So every test starts from the defaults, and neither what one test's close writes nor a
@@ -21,11 +21,11 @@
 #include <vector>
 
 #include "doubles.h"
-#include "ui/application.h"
-#include "ui/combobox.h"
-#include "ui/mainform.h"
-#include "ui/messageboxes.h"
-#include "ui/seams.h"
+#include "ui/app/application.h"
+#include "ui/app/seams.h"
+#include "ui/dialogs/messageboxes.h"
+#include "ui/widgets/combobox.h"
+#include "ui/window/mainform.h"
 
 namespace tarvola::testing {
 

@@ -9,7 +9,7 @@
 
 #include "form_fixture.h"
 #include "form_test.h"
-#include "ui/whatsnew.h"
+#include "ui/dialogs/whatsnew.h"
 
 using namespace tarvola;
 using namespace tarvola::testing;

@@ -11,11 +11,12 @@
 #include <QScreen>
 #include <QSet>
 #include <QTest>
+#include <algorithm>
 
 #include "form_fixture.h"
 #include "form_test.h"
-#include "ui/pagecontrol.h"
-#include "ui/spinedit.h"
+#include "ui/widgets/pagecontrol.h"
+#include "ui/widgets/spinedit.h"
 
 using namespace tarvola;
 using namespace tarvola::testing;
@@ -128,20 +129,44 @@ class MainFormTest : public FormTest {
     QVERIFY(!form().isVisible());
   }
 
+  // The window's chain on the length page, from the exit button round to it again; the spin
+  // edit takes its place after the exit button only while rounding is on, and Shift+Tab walks
+  // the same chain backwards.
+  void TabSequenceOfTheLengthPage_data() {
+    QTest::addColumn<bool>("rounding");
+    QTest::addColumn<bool>("backwards");
+    QTest::addColumn<QStringList>("visited");
+    const QStringList off = {"PageControl1_tabs", "Length_is", "Length_Box1", "Length_res",
+                             "Length_Box2",       "BitBtn2",   "BitBtn1"};
+    QStringList on = off;
+    on.prepend("Okrugl_do");
+    const auto backwardsOf = [](QStringList forwards) {
+      std::reverse(forwards.begin(), forwards.end() - 1);  // the walk still ends where it began
+      return forwards;
+    };
+    QTest::newRow("rounding off, Tab") << false << false << off;
+    QTest::newRow("rounding off, Shift+Tab") << false << true << backwardsOf(off);
+    QTest::newRow("rounding on, Tab") << true << false << on;
+    QTest::newRow("rounding on, Shift+Tab") << true << true << backwardsOf(on);
+  }
   void TabSequenceOfTheLengthPage() {
+    QFETCH(bool, rounding);
+    QFETCH(bool, backwards);
+    QFETCH(QStringList, visited);
     fixture_->ShowActive();
+    if (rounding) form().BitBtn2->click();
+    QCOMPARE(form().Okrugl_do->Visible(), rounding);
     form().PageControl1->SetActivePage(form().TabSheet2);
     form().BitBtn1->setFocus();
-    QStringList visited;
-    for (int i = 0; i < 7; ++i) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QStringList walked;
+    for (qsizetype i = 0; i < visited.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                      backwards ? Qt::ShiftModifier : Qt::NoModifier);
       QWidget* focus = QApplication::focusWidget();
       while (focus && focus->objectName().isEmpty()) focus = focus->parentWidget();
-      visited << (focus ? focus->objectName() : QString("?"));
+      walked << (focus ? focus->objectName() : QString("?"));
     }
-    // The hidden spin edit drops out; the result field has a place of its own.
-    QCOMPARE(visited, (QStringList{"PageControl1_tabs", "Length_is", "Length_Box1", "Length_res",
-                                   "Length_Box2", "BitBtn2", "BitBtn1"}));
+    QCOMPARE(walked, visited);
   }
 
   void TabsWrapWhenNarrow() {

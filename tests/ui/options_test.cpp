@@ -17,9 +17,9 @@
 #include "core/colour.h"
 #include "form_fixture.h"
 #include "form_test.h"
-#include "ui/colordialog.h"
-#include "ui/pagecontrol.h"
-#include "ui/whatsnew.h"
+#include "ui/dialogs/colordialog.h"
+#include "ui/dialogs/whatsnew.h"
+#include "ui/widgets/pagecontrol.h"
 
 using namespace tarvola;
 using namespace tarvola::testing;

@@ -19,9 +19,9 @@
 #include "core/contrast.h"
 #include "form_fixture.h"
 #include "form_test.h"
-#include "ui/pagecontrol.h"
-#include "ui/spinedit.h"
-#include "ui/whatsnew.h"
+#include "ui/dialogs/whatsnew.h"
+#include "ui/widgets/pagecontrol.h"
+#include "ui/widgets/spinedit.h"
 
 using namespace tarvola;
 using namespace tarvola::testing;

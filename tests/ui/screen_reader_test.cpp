@@ -18,9 +18,9 @@
 
 #include "form_fixture.h"
 #include "form_test.h"
-#include "ui/announcer.h"
-#include "ui/seams.h"
-#include "ui/whatsnew.h"
+#include "ui/accessibility/announcer.h"
+#include "ui/app/seams.h"
+#include "ui/dialogs/whatsnew.h"
 
 using namespace tarvola;
 using namespace tarvola::testing;

@@ -13,8 +13,8 @@
 
 #include "form_fixture.h"
 #include "support/test_user.h"
-#include "ui/pagecontrol.h"
-#include "ui/spinedit.h"
+#include "ui/widgets/pagecontrol.h"
+#include "ui/widgets/spinedit.h"
 
 using namespace tarvola;
 using namespace tarvola::testing;

@@ -1,7 +1,7 @@
 // Qt's own texts under a Russian locale: the catalogue installed at start-up translates the
 // real colour dialog that the options page opens and the fields' context menu.
 
-#include "ui/translations.h"
+#include "ui/app/translations.h"
 
 #include <QAction>
 #include <QApplication>

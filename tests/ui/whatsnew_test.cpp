@@ -1,7 +1,7 @@
 // The help dialog: its window, its pages and their texts line by line, the about page, and
 // the ways it closes and reopens.
 
-#include "ui/whatsnew.h"
+#include "ui/dialogs/whatsnew.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -16,8 +16,8 @@
 
 #include "form_fixture.h"
 #include "form_test.h"
-#include "ui/fonts.h"
-#include "ui/pagecontrol.h"
+#include "ui/appearance/fonts.h"
+#include "ui/widgets/pagecontrol.h"
 
 using namespace tarvola;
 using namespace tarvola::testing;

@@ -8,10 +8,10 @@
 
 #include "core/errors.h"
 #include "doubles.h"
-#include "ui/application.h"
-#include "ui/combobox.h"
-#include "ui/guard.h"
-#include "ui/spinedit.h"
+#include "ui/app/application.h"
+#include "ui/app/guard.h"
+#include "ui/widgets/combobox.h"
+#include "ui/widgets/spinedit.h"
 
 using namespace tarvola;
 using namespace tarvola::testing;

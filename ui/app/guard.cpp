@@ -1,0 +1,36 @@
+#include "ui/app/guard.h"
+
+#include <exception>
+#include <iostream>
+#include <stdexcept>
+
+#include "ui/app/application.h"
+
+namespace tarvola {
+
+namespace {
+
+void Report(const std::exception& error) noexcept {
+  try {
+    if (Application)
+      Application->HandleException(error);
+    else
+      std::cerr << error.what() << '\n';
+  } catch (...) {
+    // A box that cannot be shown (out of memory) leaves nothing else to tell the user.
+  }
+}
+
+}  // namespace
+
+void ReportCurrentException() noexcept {
+  try {
+    throw;
+  } catch (const std::exception& error) {
+    Report(error);
+  } catch (...) {
+    Report(std::runtime_error("Unknown error"));
+  }
+}
+
+}  // namespace tarvola

@@ -1,0 +1,55 @@
+#include "ui/window/windowframe.h"
+
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+
+namespace tarvola {
+
+namespace {
+
+// The margins between a client area and its frame; nothing when they are no frame at all.
+std::optional<QMargins> MarginsBetween(const QRect& client, const QRect& frame) {
+  const QMargins m(client.left() - frame.left(), client.top() - frame.top(),
+                   frame.right() - client.right(), frame.bottom() - client.bottom());
+  for (const int side : {m.left(), m.top(), m.right(), m.bottom()})
+    if (side < 0 || side > 100) return std::nullopt;
+  return m;
+}
+
+}  // namespace
+
+std::optional<QMargins> FrameMarginsOf(const QWidget& window) {
+  return MarginsBetween(window.geometry(), window.frameGeometry());
+}
+
+std::optional<QMargins> CurrentFrameMarginsOf(const QWidget& window) {
+  const QWindow* native = window.windowHandle();
+  if (!native) return FrameMarginsOf(window);
+  return MarginsBetween(native->geometry(), native->frameGeometry());
+}
+
+std::optional<QRect> FrameRectOf(const QWidget& window) {
+  // The native window's frame is read from the window system again whenever the window
+  // manager announces a change of it; QWidget's frameGeometry() keeps the frame it read at the
+  // widget's last move or resize, which may be the window manager's frame while it was still
+  // being made (1 x 1 at the window's place, or none yet), until the user moves the window.
+  const QWindow* native = window.windowHandle();
+  const QRect client = native ? native->geometry() : window.geometry();
+  const QRect frame = native ? native->frameGeometry() : window.frameGeometry();
+  if (!MarginsBetween(client, frame)) return std::nullopt;
+  return frame;
+}
+
+bool FramePlacement::MayBringFrame(const QEvent& event) {
+  switch (event.type()) {
+    case QEvent::Paint:
+    case QEvent::WindowActivate:
+    case QEvent::UpdateRequest:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace tarvola

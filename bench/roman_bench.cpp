@@ -33,6 +33,8 @@ void Run(benchmark::State& state, const std::string& text, Lookup lookup) {
   state.SetItemsProcessed(state.iterations());
 }
 
+// Google Benchmark 1.7 takes a case's name as a const char* (later versions a string).
+// NOLINTBEGIN(readability-redundant-string-cstr)
 void Register() {
   for (const auto& [name, text] : kTexts) {
     const std::string label = name;
@@ -45,6 +47,7 @@ void Register() {
     })->Unit(benchmark::kNanosecond);
   }
 }
+// NOLINTEND(readability-redundant-string-cstr)
 
 // Keeps every run's real time per iteration so the ratios can be printed after the table.
 class RatioReporter : public benchmark::ConsoleReporter {

@@ -11,7 +11,7 @@ void WriteFieldText(QLineEdit* field, const QString& text) {
   const int length = static_cast<int>(text.size());
   const int cursor = field->cursorPosition();
   const bool selected = field->hasSelectedText();
-  const int start = static_cast<int>(field->selectionStart());
+  const int start = field->selectionStart();
   const int end = start + static_cast<int>(field->selectedText().size());
   field->setText(text);
   if (!selected) {

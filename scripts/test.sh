@@ -11,6 +11,10 @@
 #               a user and removed
 #   minimal     that package in a fresh Debian 12 without recommends (the system made from
 #               the mirror while the builds run, then cached)
+#   trixie      on Debian 12, the same tree in a cached Debian 13 system: the layout check,
+#               the release build with its tests (the real-X-server ones too), its package
+#               checked, installed, run and removed there and in a fresh minimal Debian 13
+#               (tests/package/trixie_pass.sh)
 #   fuzz        every libFuzzer target for a bounded time (FUZZ_SECONDS, 30 s by default)
 #   tidy        clang-tidy with the checks of .clang-tidy, from the compile commands of the
 #               sanitized and release trees
@@ -57,6 +61,9 @@ step package release_tests -- package
 # Waits on the mirror more than on a core: made from the start, beside everything else.
 step minimal_prepare -- bash tests/package/minimal_system.sh --prepare
 step minimal minimal_prepare package -- minimal_round_trip
+# Debian 13 beside it all from the start: its system waits on the mirror, its build and tests
+# on the cores.
+step trixie -- bash tests/package/trixie_pass.sh
 step fuzz_build configure_fuzz -- niced cmake --build --preset fuzz -j "$jobs"
 # Fixed wall time on one core per target, beside the builds and the tidy.
 step fuzz fuzz_build -- bash scripts/fuzz.sh
@@ -70,4 +77,4 @@ step windows sanitized_build -- niced bash scripts/windows.sh
 
 # The order the logs are shown in; the test passes last, so their closing lines end the run.
 finish configure_asan configure_ci configure_fuzz sanitized_build release_build fuzz_build fuzz \
-  tidy tidy_bench windows package minimal_prepare minimal sanitized_tests release_tests
+  tidy tidy_bench windows package minimal_prepare minimal trixie sanitized_tests release_tests

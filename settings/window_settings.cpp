@@ -73,7 +73,7 @@ WindowSettings ReadWindowSettings(const std::string& path, int currentState) {
   if (read.windowState == kStateMaximised) {
     read.bounds.reset();
   } else {
-    WindowSettings::Bounds& bounds = read.bounds.emplace();
+    WindowSettings::Bounds& bounds = read.bounds.emplace(WindowSettings::Bounds{});
     bounds.top = ini.ReadInteger("Top", bounds.top);
     bounds.left = ini.ReadInteger("Left", bounds.left);
     bounds.height = ini.ReadInteger("Height", bounds.height);

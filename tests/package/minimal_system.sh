@@ -39,7 +39,9 @@ source "$here/../e2e/lib/x_session.sh"
 
 cache=${TARVOLA_DEBOOTSTRAP_CACHE:-/var/cache/tarvola}
 mkdir -p "$cache" 2>/dev/null && [ -w "$cache" ] || cache=$here/../../build/debootstrap-cache
-mkdir -p "$cache/debootstrap" "$cache/apt-archives/partial"
+# Each release has its folders of fetched packages, so that the systems of two releases can be
+# made and used at once.
+mkdir -p "$cache/debootstrap-$release" "$cache/apt-archives-$release/partial"
 cache=$(readlink -f "$cache")
 base=$cache/$release
 # What the cached system was made from; a system made otherwise is made again.
@@ -59,7 +61,7 @@ step() {
 make_base() {
   local new=$base.new
   rm -rf "$new"
-  step timeout 1200 debootstrap --cache-dir="$cache/debootstrap" "$release" "$new" "$mirror"
+  step timeout 1200 debootstrap --cache-dir="$cache/debootstrap-$release" "$release" "$new" "$mirror"
   cat >"$new/etc/apt/sources.list" <<EOF
 deb $mirror $release main
 deb $mirror $release-updates main
@@ -78,7 +80,7 @@ EOF
   rm -rf "$base"
   mv "$new" "$base"
 }
-exec 8>"$cache/lock"
+exec 8>"$cache/$release.lock"
 if [ "$(cat "$base/.tarvola-base" 2>/dev/null)" != "$recipe" ]; then
   flock 8
   [ "$(cat "$base/.tarvola-base" 2>/dev/null)" = "$recipe" ] || make_base
@@ -104,7 +106,7 @@ in_system() {
     mount --rbind /dev "$root/dev"
     mount --bind "$archives" "$root/var/cache/apt/archives"
     exec chroot "$root" "$@"' sh "$root" "$base" "$work/upper" "$work/overlay-work" \
-    "$cache/apt-archives" "$@"
+    "$cache/apt-archives-$release" "$@"
 }
 apt_in_system() {
   in_system env DEBIAN_FRONTEND=noninteractive apt-get -y -qq -o Acquire::Retries=3 \

@@ -31,10 +31,11 @@ source "$src/scripts/jobs.sh"
 
 cache=${TARVOLA_DEBOOTSTRAP_CACHE:-/var/cache/tarvola}
 mkdir -p "$cache" 2>/dev/null && [ -w "$cache" ] || cache=$src/build/debootstrap-cache
-mkdir -p "$cache/debootstrap" "$cache/apt-archives-$release/partial"
+# Folders of fetched packages of its own, apart from the minimal system's that is made beside it.
+mkdir -p "$cache/debootstrap-$release-build" "$cache/apt-archives-$release-build/partial"
 cache=$(readlink -f "$cache")
 base=$cache/$release-build
-archives=$cache/apt-archives-$release
+archives=$cache/apt-archives-$release-build
 # What the cached system was made from; a system made otherwise is made again.
 recipe="$release minbase $mirror debootstrap $(dpkg-query -W -f='${Version}' debootstrap) git deps v1"
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarvola-trixie.XXXXXX")
@@ -81,7 +82,7 @@ make_base() {
   local new=$base.new
   rm -rf "$new"
   echo "making the cached Debian 13 build system in $base"
-  timeout 1200 debootstrap --variant=minbase --cache-dir="$cache/debootstrap" "$release" "$new" \
+  timeout 1200 debootstrap --variant=minbase --cache-dir="$cache/debootstrap-$release-build" "$release" "$new" \
     "$mirror" >"$work/debootstrap.log" 2>&1 || { tail -n 40 "$work/debootstrap.log"; return 1; }
   cat >"$new/etc/apt/sources.list" <<EOF
 deb $mirror $release main

@@ -36,9 +36,10 @@ case "${1:-}" in
       locales                             # the tests run under the users' own locale too
       desktop-file-utils appstream        # validation of the desktop entry and metainfo
       lintian                             # the package's check
-      debootstrap                         # the package in a fresh minimal Debian 12
+      time                                # each CI step's processor time (GNU time)
+      debootstrap                         # fresh minimal Debian systems, the Debian 13 pass
       weston                              # a native Wayland start, headless
-      python3 python3-pyatspi at-spi2-core dbus-x11  # accessibility through the AT-SPI bus
+      python3 python3-gi gir1.2-atspi-2.0 python3-pyatspi at-spi2-core dbus-x11  # the AT-SPI bus
       g++-mingw-w64-x86-64-posix wine wine64 ninja-build  # core and settings built for Windows
     )
     ;;

@@ -15,7 +15,8 @@ namespace {
 using files::Failure;
 using files::File;
 
-std::string FolderOf(const std::string& path) {
+// "/a/b/Tarvola.INI" -> "/a/b/", ready to put a name after; "Tarvola.INI" -> ".".
+std::string FolderWithSlashOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
 }
@@ -100,7 +101,7 @@ std::optional<std::string> ReadRegularFile(const std::string& path, files::FileI
 }
 
 int RemoveStaleTemporaryFilesBeside(const std::string& target) {
-  const std::string folder = FolderOf(target);
+  const std::string folder = FolderWithSlashOf(target);
   const std::string name = target.substr(target.rfind('/') + 1);
   const bool bare = target.find('/') == std::string::npos;
   int removed = 0;
@@ -134,8 +135,8 @@ std::string ProgressSnapshot(const std::string& target) {
   };
   add(target);
   const std::string name = target.substr(target.rfind('/') + 1);
-  for (const std::string& entry : files::NamesIn(FolderOf(target)))
-    if (IsTemporaryFileOf(entry, name)) add(FolderOf(target) + entry);
+  for (const std::string& entry : files::NamesIn(FolderWithSlashOf(target)))
+    if (IsTemporaryFileOf(entry, name)) add(FolderWithSlashOf(target) + entry);
   return snapshot;
 }
 
@@ -192,7 +193,7 @@ std::optional<std::string> SettingsFileTarget(const std::string& path) {
     std::optional<std::string> target = files::LinkText(current);
     if (!target || target->empty()) return std::nullopt;
     if (target->front() != '/' && current.find('/') != std::string::npos)
-      target = FolderOf(current) + *target;
+      target = FolderWithSlashOf(current) + *target;
     current = std::move(*target);
   }
   return std::nullopt;

@@ -51,9 +51,13 @@ QIcon CheckMark(int size) {
   return QIcon(glyph);
 }
 
-// The frame around the client area, or none while it is not known: the dialog is always
-// framed by the window manager once it shows, so no frame means not framed yet.
-QMargins MarginsOf(const QWidget* window) { return FrameMarginsOf(*window).value_or(QMargins()); }
+// The frame around the client area as the window system knows it now, or none while it is
+// not known: the dialog is always framed by the window manager once it shows, so no frame
+// means not framed yet. QWidget's own idea of the frame is the one it noted at the last move
+// or resize, which may be the frame the window manager was still making.
+QMargins MarginsOf(const QWidget* window) {
+  return CurrentFrameMarginsOf(*window).value_or(QMargins());
+}
 
 }  // namespace
 
@@ -246,18 +250,10 @@ void TWhats_new::PlaceOnDesktop() {
                         designed);
     const QRect area = WorkAreaOf(*this);
     placedFrame_ = area.isEmpty() ? centred : InsideWorkArea(centred, area);
-    const QSize frame = placedFrame_.size();
+    // The client area inside the frame, placed directly: move() would place the frame by
+    // the one QWidget noted last, which may be none, or the maximised frame's.
     const QPoint client = placedFrame_.topLeft() + QPoint(margins.left(), margins.top());
-    if (!maximisedMargins_.isNull() && MarginsOf(this) == maximisedMargins_) {
-      // Qt would place the frame by the maximised frame's margins: the client area directly.
-      setGeometry(QRect(client, frame.shrunkBy(margins)));
-      return;
-    }
-    resize(frame.shrunkBy(margins));
-    // move() places the frame's corner once Qt knows the frame; before that it places the
-    // client area, so the guessed frame is allowed for here.
-    const bool frameKnown = !MarginsOf(this).isNull();
-    move(frameKnown ? placedFrame_.topLeft() : client);
+    setGeometry(QRect(client, placedFrame_.size().shrunkBy(margins)));
   });
 }
 
@@ -276,28 +272,38 @@ void TWhats_new::hideEvent(QHideEvent* event) {
 
 bool TWhats_new::event(QEvent* event) {
   const bool handled = QDialog::event(event);
-  // Until the frame has been seen at its place, each paint or activation places the dialog
-  // again (a few times at most, so that nothing fights a window manager that insists on a
-  // place of its own).
-  if (!isVisible() || placement_.Placing() || !FramePlacement::MayBringFrame(*event))
-    return handled;
+  if (FramePlacement::MayBringFrame(*event)) CheckFrame();
+  return handled;
+}
+
+bool TWhats_new::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+  if (FramePlacement::BringsFrameNotice(eventType, message))
+    QMetaObject::invokeMethod(
+        this, [this] { CheckFrame(); }, Qt::QueuedConnection);
+  return QDialog::nativeEvent(eventType, message, result);
+}
+
+void TWhats_new::CheckFrame() {
+  // Until the frame has been seen at its place, each paint, activation or notice of the
+  // window system places the dialog again (a few times at most, so that nothing fights a
+  // window manager that insists on a place of its own).
+  if (!isVisible() || placement_.Placing()) return;
   const QMargins frame = MarginsOf(this);
-  if (frame.isNull()) return handled;
+  if (frame.isNull()) return;
   // Maximised, the window manager decides the frame; the dialog's own comes back after.
-  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return handled;
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
   if (!maximisedMargins_.isNull()) {
-    if (frame == maximisedMargins_) return handled;  // the restored frame is not known yet
+    if (frame == maximisedMargins_) return;  // the restored frame is not known yet
     maximisedMargins_ = QMargins();
   }
   if (placement_.FrameChanged(frame)) {
     PlaceOnDesktop();
   } else if (placementsLeft_ > 0) {
-    if (frameGeometry() == placedFrame_)
+    if (FrameRectOf(*this) == placedFrame_)
       placementsLeft_ = 0;
     else
       --placementsLeft_, PlaceOnDesktop();
   }
-  return handled;
 }
 
 void TWhats_new::resizeEvent(QResizeEvent* event) {

@@ -73,6 +73,7 @@ class TWhats_new : public QDialog {
 
  protected:
   bool event(QEvent* event) override;
+  bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -93,6 +94,8 @@ class TWhats_new : public QDialog {
   void BuildAboutPage();
   QMargins FrameMargins() const;
   void PlaceOnDesktop();
+  // Places the dialog again while its frame is known and not yet where it was placed.
+  void CheckFrame();
 
   DesignScale design_;
   QMargins frameMargins_;  // the frame the window manager drew last time, or a guess

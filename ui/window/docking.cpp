@@ -206,11 +206,21 @@ bool TMainForm::event(QEvent* event) {
   const bool handled = QWidget::event(event);
   // The first paint or activation after the window manager framed the window is when the
   // frame can be taken off.
-  if (isVisible() && !placement_.Placing() && FramePlacement::MayBringFrame(*event)) {
-    const std::optional<QMargins> frame = FrameMargins();
-    if (frame && placement_.FrameChanged(*frame)) ApplyDocking();
-  }
+  if (FramePlacement::MayBringFrame(*event)) CheckFrame();
   return handled;
+}
+
+bool TMainForm::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+  if (FramePlacement::BringsFrameNotice(eventType, message))
+    QMetaObject::invokeMethod(
+        this, [this] { CheckFrame(); }, Qt::QueuedConnection);
+  return QWidget::nativeEvent(eventType, message, result);
+}
+
+void TMainForm::CheckFrame() {
+  if (!isVisible() || placement_.Placing()) return;
+  const std::optional<QMargins> frame = FrameMargins();
+  if (frame && placement_.FrameChanged(*frame)) ApplyDocking();
 }
 
 void TMainForm::moveEvent(QMoveEvent* event) {

@@ -276,6 +276,7 @@ class TMainForm : public QWidget {
 
  protected:
   bool event(QEvent* event) override;
+  bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -402,6 +403,9 @@ class TMainForm : public QWidget {
   // A move or resize the window did not make itself: the user's, to keep, or the window
   // manager's framing, to place the window again for.
   void FollowMoveOrResize();
+  // Places the window again when its frame is known and is not the one the last placement
+  // allowed for.
+  void CheckFrame();
   // mainform.cpp: takes the seams' locale
   void ReadLocale();
   // windowcolor.cpp: paints ColorValue() with the application's current palette

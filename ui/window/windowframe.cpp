@@ -52,4 +52,14 @@ bool FramePlacement::MayBringFrame(const QEvent& event) {
   }
 }
 
+bool FramePlacement::BringsFrameNotice(const QByteArray& eventType, const void* message) {
+  // The X protocol's code of ConfigureNotify; the top bit marks a notice that a client sent
+  // (the window manager's, for a window it moved without resizing) and is no part of it.
+  constexpr unsigned kConfigureNotify = 22;
+  constexpr unsigned kSentByClient = 0x80;
+  if (!message || eventType != "xcb_generic_event_t") return false;
+  const unsigned code = *static_cast<const unsigned char*>(message) & ~kSentByClient;
+  return code == kConfigureNotify;
+}
+
 }  // namespace tarvola

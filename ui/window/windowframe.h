@@ -17,6 +17,7 @@
 //         Place();
 //   }
 
+#include <QByteArray>
 #include <QMargins>
 #include <QRect>
 #include <optional>
@@ -42,8 +43,7 @@ std::optional<QMargins> CurrentFrameMarginsOf(const QWidget& window);
 // The frame's rectangle on the screen, title bar and borders included, as the window system
 // knows it now; nothing while it is not known. Qt's own QWidget::frameGeometry() may still
 // hold the frame the window manager was making when the widget last moved (1 x 1, or none),
-// so bounds that are kept or saved are taken from here. (The help dialog places itself with
-// move() and so by FrameMarginsOf, the frame move() allows for.)
+// so bounds that are kept or saved are taken from here.
 std::optional<QRect> FrameRectOf(const QWidget& window);
 
 class FramePlacement {
@@ -66,6 +66,15 @@ class FramePlacement {
   bool FrameChanged(const QMargins& frame) const { return placed_ != frame; }
   // The events after which Qt may know a frame it did not know before.
   static bool MayBringFrame(const QEvent& event);
+  // Whether a native event of the window is the window system's notice of its new place or
+  // size (an X11 ConfigureNotify), after which Qt reads the frame again. Qt reads the frame
+  // only after such a notice, and a window manager may change the frame just after one that
+  // Qt has already read (restoring a maximised window brings its borders back): the frame a
+  // placement allowed for is then wrong, and the next notice, the placement's own, may bring
+  // no widget event to tell. So the frame is checked again once Qt has handled the notice:
+  //   if (FramePlacement::BringsFrameNotice(type, message))
+  //     QMetaObject::invokeMethod(this, [this] { CheckFrame(); }, Qt::QueuedConnection);
+  static bool BringsFrameNotice(const QByteArray& eventType, const void* message);
 
  private:
   std::optional<QMargins> placed_;

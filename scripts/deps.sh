@@ -32,7 +32,7 @@ case "${1:-}" in
       x11-xkb-utils                       # setxkbmap: a Russian layout for typing in the X tests
       clang clang-tidy                    # the fuzz targets and the bugprone checks (and
                                           # clang's runtimes: below)
-      clang-format                        # the layout check
+      clang-format-19                     # the layout check, one version on Debian 12 and 13
       locales                             # the tests run under the users' own locale too
       desktop-file-utils appstream        # validation of the desktop entry and metainfo
       lintian                             # the package's check

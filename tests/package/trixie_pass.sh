@@ -9,12 +9,12 @@
 #   bash tests/package/trixie_pass.sh             the whole pass
 #   bash tests/package/trixie_pass.sh --prepare   only make the cached systems, if needed
 # Needs root (chroot, mounts) and the Debian mirror. The build system is made once, with
-# deps.sh's packages, and kept in $TARVOLA_DEBOOTSTRAP_CACHE (/var/cache/tarvola when it can be
-# written, else build/debootstrap-cache) beside minimal_system.sh's systems; each pass works in
-# a throw-away overlay on it, in a mount namespace of its own, so the cached system stays as it
-# was made and a packages list that grew since is installed into the overlay only. The tree is
-# seen at its own path; its build trees go to build/trixie/ (build/ in the system). On a
-# Debian 13 machine the README's test command is this pass already, and it does nothing.
+# deps.sh's packages (made again when that list changes), and kept in $TARVOLA_DEBOOTSTRAP_CACHE
+# (/var/cache/tarvola when it can be written, else build/debootstrap-cache) beside
+# minimal_system.sh's systems; each pass works in a throw-away overlay on it, in a mount
+# namespace of its own, so the cached system stays as it was made. The tree is seen at its own
+# path; its build trees go to build/trixie/ (build/ in the system). On a Debian 13 machine the
+# README's test command is this pass already, and it does nothing.
 set -euo pipefail
 if [ "$(id -u)" -ne 0 ]; then exec sudo -E bash "$0" "$@"; fi
 prepare_only=""
@@ -36,8 +36,10 @@ mkdir -p "$cache/debootstrap-$release-build" "$cache/apt-archives-$release-build
 cache=$(readlink -f "$cache")
 base=$cache/$release-build
 archives=$cache/apt-archives-$release-build
-# What the cached system was made from; a system made otherwise is made again.
-recipe="$release minbase $mirror debootstrap $(dpkg-query -W -f='${Version}' debootstrap) git deps v1"
+# What the cached system was made from, the lists of packages it was given included; a system
+# made otherwise is made again (so a run never installs a grown list into its overlay anew).
+needs=$(cat "$src/scripts/deps.sh" "$src/debian/control" 2>/dev/null | sha256sum | cut -c1-16)
+recipe="$release minbase $mirror debootstrap $(dpkg-query -W -f='${Version}' debootstrap) git deps $needs v1"
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarvola-trixie.XXXXXX")
 minimal_pid=""
 cleanup() {

@@ -212,8 +212,7 @@ bool TMainForm::event(QEvent* event) {
 
 bool TMainForm::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
   if (FramePlacement::BringsFrameNotice(eventType, message))
-    QMetaObject::invokeMethod(
-        this, [this] { CheckFrame(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { CheckFrame(); }, Qt::QueuedConnection);
   return QWidget::nativeEvent(eventType, message, result);
 }
 

@@ -38,7 +38,8 @@ base=$cache/$release-build
 archives=$cache/apt-archives-$release-build
 # What the cached system was made from, the lists of packages it was given included; a system
 # made otherwise is made again (so a run never installs a grown list into its overlay anew).
-needs=$(cat "$src/scripts/deps.sh" "$src/debian/control" 2>/dev/null | sha256sum | cut -c1-16)
+needs=$({ cat "$src/scripts/deps.sh"; cat "$src/debian/control" 2>/dev/null || true; } |
+  sha256sum | cut -c1-16)
 recipe="$release minbase $mirror debootstrap $(dpkg-query -W -f='${Version}' debootstrap) git deps $needs v1"
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarvola-trixie.XXXXXX")
 minimal_pid=""

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The program's command line and its choice of window system, with no display at all (so a
 # window that opened would end the program with an error):
-# - --help and --version print their text and exit 0 without a window; other arguments are
-#   ignored as before; --help speaks Russian under Russian settings, English otherwise;
+# - --help and --version print their text and exit 0 without a window; an unknown argument
+#   ends the run with status 2 (tests/cli has its cases); --help speaks Russian under Russian
+#   settings, English otherwise;
 # - with no display named at all the program says so in one line, in the user's language, and
 #   ends with status 1 (not Qt's abort);
 # - with no platform chosen the program asks for X11 first and then native Wayland, and a
@@ -21,8 +22,9 @@ no_display_ru="Tarvola: не удалось открыть дисплей (не 
 
 out=$(nowhere "$exe" --version) || fail "--version: exit $?"
 [ "$out" = "Tarvola 1.01" ] || fail "--version printed \"$out\""
-out=$(nowhere "$exe" --unknown --version) || fail "an unknown argument before --version: exit $?"
-[ "$out" = "Tarvola 1.01" ] || fail "an unknown argument changed --version: \"$out\""
+status=0
+out=$(nowhere "$exe" --unknown --version 2>&1) || status=$?
+[ "$status" -eq 2 ] || fail "an unknown argument before --version: exit $status: $out"
 
 # Each locale: the first line of --help, and the one line said without a display.
 while read -r lang usage no_display; do

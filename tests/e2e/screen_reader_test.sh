@@ -65,7 +65,7 @@ read_atspi focus "Длина: единица значения, поле ввод
 xdotool key --clearmodifiers Down
 [ "$(reader value "Длина: единица значения")" = "км." ] || fail "the first list does not read км."
 read_atspi focus "Длина: значение" || fail "the length field does not take the focus"
-heard=$(reader hears "5000" -- type --delay 50 5) || fail "5000 was not heard once: $heard"
+heard=$(reader hears "5000 м." -- type --delay 50 5) || fail "5000 м. was not heard once: $heard"
 reader hears "" -- key --clearmodifiers Home type 0 || fail "an unchanged result was heard again"
 read_atspi wait-text "Длина: результат" "5000" || fail "05 km do not read 5000 m"
 

@@ -493,7 +493,7 @@ class ScreenReaderTest : public FormTest {
     // Once: the window active again is not news.
     QWidget other;
     other.show();
-    QApplication::setActiveWindow(&other);
+    other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
     fixture_->ShowActive();
     QCoreApplication::processEvents();

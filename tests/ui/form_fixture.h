@@ -91,6 +91,9 @@ class FormFixture {
     form_->show();
     form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    // The platform's answer comes as an event: what the window does on becoming active (the
+    // focus, the start-up's news for a screen reader) is done before the test goes on.
+    QCoreApplication::processEvents();
   }
 
   // What the user does with a list: a pick from its drop-down, or typing into its text.

@@ -3,7 +3,7 @@
 # system with the test packages that scripts/deps.sh installs there, checked as on a Debian 13
 # machine: the layout check, the package's build with the tests (the ci preset: warnings as
 # errors), every CTest layer (the real-X-server tests included) under the users' own locale,
-# the Debian package made from that tree, checked by lintian, installed, run and removed in
+# the Debian package as scripts/package.sh makes it, checked by lintian, installed, run and removed in
 # that system (tests/package/round_trip.sh), then installed in a fresh minimal trixie without
 # recommends, run and removed (tests/package/minimal_system.sh --release trixie).
 #   bash tests/package/trixie_pass.sh             the whole pass
@@ -127,8 +127,8 @@ in_system() {
 
 rm -rf "$src/build/trixie"
 mkdir -p "$src/build/trixie"
-# The trixie tree of the package preset gets its build path mapped as on the host; the tests
-# run under the users' own locale, the compilations below the tests' priority.
+# The tree builds at its own path, as on the host; the tests run under the users' own locale,
+# the compilations below the tests' priority.
 in_system env TARVOLA_JOBS="$jobs" sh -ec "
   cd '$src'
   bash scripts/deps.sh --test

@@ -3,9 +3,10 @@
 # system with the test packages that scripts/deps.sh installs there, checked as on a Debian 13
 # machine: the layout check, the package's build with the tests (the ci preset: warnings as
 # errors), every CTest layer (the real-X-server tests included) under the users' own locale,
-# the Debian package as scripts/package.sh makes it, checked by lintian, installed, run and removed in
-# that system (tests/package/round_trip.sh), then installed in a fresh minimal trixie without
-# recommends, run and removed (tests/package/minimal_system.sh --release trixie).
+# the Debian package as scripts/package.sh makes it, checked by lintian, installed, run and
+# removed in that system (tests/package/round_trip.sh), then installed in a fresh minimal
+# trixie without recommends, run and removed (tests/package/minimal_system.sh --release
+# trixie).
 #   bash tests/package/trixie_pass.sh             the whole pass
 #   bash tests/package/trixie_pass.sh --prepare   only make the cached systems, if needed
 # Needs root (chroot, mounts) and the Debian mirror. The build system is made once, with

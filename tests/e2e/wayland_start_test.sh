@@ -21,9 +21,10 @@ WAYLAND_DEBUG=server weston --backend=headless-backend.so --socket="$socket" --i
 pids+=("$!")
 wait_for test -S "$XDG_RUNTIME_DIR/$socket" || fail "weston did not start: $(tail -n 20 "$work/weston.log")"
 
-# Whether the log, from line $1 on, shows the main window titled and configured.
+# Whether the log, from line $1 on, shows the main window titled and configured. (libwayland
+# names an object interface@id up to 1.22, interface#id from 1.23 on.)
 shown() {
-  tail -n "+$1" "$work/weston.log" | sed -n "/xdg_toplevel@[0-9]*\.set_title(\"$main_title\")/,\$p" |
+  tail -n "+$1" "$work/weston.log" | sed -n "/xdg_toplevel[@#][0-9]*\.set_title(\"$main_title\")/,\$p" |
     grep -aq 'ack_configure('
 }
 for lang in ru_RU.UTF-8 C.UTF-8; do

@@ -44,6 +44,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import warnings
 from pathlib import Path
 
 MAIN_TITLE = "Перевод величин"
@@ -383,6 +384,9 @@ class Session:
         except (ImportError, ValueError) as error:
             self.fail("no AT-SPI client for %s (packages python3-gi, gir1.2-atspi-2.0): %s" %
                       (sys.executable, error))
+        # The bus calls this client makes are the ones the program's bridge serves, whatever
+        # newer names the binding prefers.
+        warnings.filterwarnings("ignore", category=DeprecationWarning)
         Atspi.init()
         # Every call to the program answers within 2 s or fails (and a wait tries it again);
         # nothing is kept from events, which only a main loop would deliver: each read asks
@@ -393,11 +397,12 @@ class Session:
 
     # ---- The program.
 
-    def launch(self, folder=None, env=None, as_test_user=False, exe=None):
+    def launch(self, folder=None, env=None, as_test_user=False, exe=None, replace_env=False):
         """Starts a copy of the program in its folder (a fresh one by default) without waiting
-        for anything; its output goes to <folder>/tarvola.log. With as_test_user it runs as an
-        ordinary user (see as_test_user) in a bare environment, as a desktop session gives it:
-        HOME is then env["HOME"]."""
+        for anything; its output goes to <folder>/tarvola.log. env adds to the test's
+        environment (or with replace_env is all of it). With as_test_user it runs as an
+        ordinary user (see test_user_command) in a bare environment, as a desktop session
+        gives it: HOME is then env["HOME"]. With exe it runs that program where it is."""
         folder = Path(folder) if folder else Path(tempfile.mkdtemp(prefix="app.", dir=self.work))
         folder.mkdir(parents=True, exist_ok=True)
         program = Path(exe) if exe else folder / "Tarvola"
@@ -410,7 +415,7 @@ class Session:
             command = self.test_user_command([str(program)])
             log = self.work / ("tarvola-%d.log" % len(self.processes))
         else:
-            environment = {**os.environ, **(env or {})}
+            environment = dict(env or {}) if replace_env else {**os.environ, **(env or {})}
             command = ["./Tarvola"] if not exe else [str(program)]
         process = self.spawn(command, log=log, cwd=folder, env=environment)
         self.app = self.last = Program(self, process, folder, log)
@@ -766,16 +771,17 @@ class Session:
         self.until("the tab %r selected" % tab, lambda: self.has_state(node, "selected"),
                    show=lambda _: self.tab_names(strip))
 
-    def press(self, control):
-        """The control's press action."""
-        action = self.node(control).get_action_iface()
-        names = [action.get_action_name(i) for i in range(action.get_n_actions())] \
-            if action else []
+    def press(self, control, action="press"):
+        """Runs the control's action of that name ("press"; "toggle" for a check button), as
+        a screen reader's "activate" does."""
+        actions = self.node(control).get_action_iface()
+        names = [actions.get_action_name(i) for i in range(actions.get_n_actions())] \
+            if actions else []
         for i, name in enumerate(names):
-            if name.lower() == "press":
-                action.do_action(i)
+            if name.lower() == action:
+                actions.do_action(i)
                 return
-        self.fail("%s has no press action, only %s" % (control, names))
+        self.fail("%s has no %s action, only %s" % (control, action, names))
 
     def extents(self, control):
         """The control's place on the screen, in Qt's own pixels: (x, y, width, height)."""

@@ -664,11 +664,12 @@ class Session:
                 if child is not None:
                     stack.append(child)
 
-    def control(self, name=None, description=None, object_name=None):
-        """A control found by its accessible name (or description, or objectName as the
-        accessible id), once the bus shows it. Found controls are remembered while they keep
-        that name: the bus's objects outlive a change of the window's native window."""
-        key = (name, description, object_name)
+    def control(self, name=None, description=None):
+        """A control found by its accessible name (or its description: a drop-down list is
+        named by what it is for, and described by what its unit means), once the bus shows it.
+        Found controls are remembered while they keep that name: the bus's objects outlive a
+        change of the window's native window."""
+        key = (name, description)
         known = self._controls.get(key)
         if known is not None:
             try:
@@ -681,23 +682,17 @@ class Session:
 
         def Find():
             return next((n for n in self.walk() if self._matches(n, *key)), None)
-        found = self.until("a control %s" % self._label(*key), Find,
-                           show=lambda _: "none such")
+        found = self.until("a control %s" % " ".join(
+            "%s %r" % pair for pair in (("named", name), ("described", description)) if pair[1]),
+            Find, show=lambda _: "none such")
         self._controls[key] = found
         return found
 
     @staticmethod
-    def _matches(node, name, description, object_name):
+    def _matches(node, name, description):
         if name is not None and node.get_name() != name:
             return False
-        if description is not None and node.get_description() != description:
-            return False
-        return object_name is None or node.get_accessible_id() == object_name
-
-    @staticmethod
-    def _label(name, description, object_name):
-        return " ".join("%s %r" % pair for pair in (("named", name), ("described", description),
-                                                     ("with id", object_name)) if pair[1])
+        return description is None or node.get_description() == description
 
     def node(self, control):
         return self.control(control) if isinstance(control, str) else control

@@ -908,13 +908,16 @@ class Session:
             print("--- openbox:\n" + self.wm_output(), file=out)
 
 
-def main(test):
-    """Runs test(session) with the program named by the first argument; prints PASS, or FAIL
-    with what was on the screen, and exits 0 or 1. Whatever the test started ends with it."""
+def main(test, exe=None, name=None):
+    """Runs test(session) with the program named by the first argument (or exe); prints PASS,
+    or FAIL with what was on the screen, and exits 0 or 1. Whatever the test started ends with
+    it."""
     for number in (signal.SIGHUP, signal.SIGINT, signal.SIGTERM):
         signal.signal(number, _stop_on_signal)
-    name = Path(sys.argv[0]).stem
-    session = Session(sys.argv[1] if len(sys.argv) > 1 else None)
+    name = name or Path(sys.argv[0]).stem
+    if exe is None and len(sys.argv) > 1:
+        exe = sys.argv[1]
+    session = Session(exe)
     status = 0
     try:
         test(session)
@@ -941,3 +944,62 @@ def _diagnose_quietly(session, name):
         session.diagnose(name)
     except Exception as error:  # noqa: BLE001 - the diagnosis must not hide the failure
         print("(the diagnosis failed: %s)" % error, file=sys.stderr)
+
+
+def _window_of(argv):
+    """The window of a program that another test installed (the package tests): see the
+    usage below."""
+    import argparse
+    parser = argparse.ArgumentParser(
+        prog="session.py window", description="Starts COMMAND in an X server of its own under "
+        "openbox, waits for its main window, focuses it, closes it with Esc and checks exit "
+        "code 0. Each {display} in COMMAND is replaced by the display's name.")
+    parser.add_argument("--wm-class", help="the window's WM_CLASS must name this class")
+    parser.add_argument("--next-page", action="store_true",
+                        help="Ctrl+Tab must change the strip of page tabs (as a picture: no "
+                        "bus is asked of an installed program)")
+    parser.add_argument("--as-test-user", metavar="HOME", help="run COMMAND as the ordinary "
+                        "test user with this home, in a bare environment (see launch)")
+    parser.add_argument("--log", required=True, help="the program's output goes here")
+    parser.add_argument("command", nargs="+")
+    options = parser.parse_args(argv)
+
+    def test(s):
+        s.start_x()
+        s.start_wm()
+        command = [part.replace("{display}", os.environ["DISPLAY"]) for part in options.command]
+        if options.as_test_user:
+            s.give_to_test_user(options.as_test_user)
+            app = s.launch(Path(options.as_test_user), env={"HOME": options.as_test_user},
+                           as_test_user=True, exe=command[0])
+        else:
+            process = s.spawn(command, log=options.log)
+            s.app = s.last = Program(s, process, s.work, Path(options.log))
+            app = s.app
+        app.window()
+        if options.wm_class and '"%s"' % options.wm_class not in s.prop(app.win, "WM_CLASS"):
+            s.fail("window class %s does not name %s" % (s.prop(app.win, "WM_CLASS").strip(),
+                                                         options.wm_class))
+        s.focus(app.win)
+        if options.next_page:
+            # The strip along the window's top shows the page; the fields' blinking caret is
+            # below it.
+            strip = s.work / "strip.rgb"
+
+            def Strip():
+                s.shot(strip, window=app.win, crop="560x22+0+0")
+                return strip.read_bytes()
+            before = Strip()
+            s.keys("ctrl+Tab")
+            s.until("Ctrl+Tab shows the next page", Strip, ok=lambda now: now != before,
+                    show=lambda _: "the same tab strip")
+        app.close("Escape")
+        if options.as_test_user:
+            shutil.copy(app.log, options.log)
+    main(test, exe="", name="window")
+
+
+if __name__ == "__main__":
+    if sys.argv[1:2] != ["window"]:
+        raise SystemExit("usage: session.py window --help")
+    _window_of(sys.argv[2:])

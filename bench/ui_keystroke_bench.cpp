@@ -13,6 +13,7 @@
 #include <string>
 
 #include "bench/baseline_reporter.h"
+#include "core/units.h"
 #include "ui/app/application.h"
 #include "ui/window/mainform.h"
 
@@ -50,8 +51,8 @@ void BM_Mass(benchmark::State& state) {
   Keystroke(state, form->Mass_is, form->Mass_res);
 }
 void BM_Speed(benchmark::State& state) {
-  form->SpeedBox1_1->SetItemIndex(19);
-  form->SpeedBox1_1->SetItemIndex(19);
+  form->SpeedBox1_1->SetItemIndex(tarvola::kKnotIndex);
+  form->SpeedBox1_1->SetItemIndex(tarvola::kKnotIndex);
   Keystroke(state, form->Speed_is, form->Speed_res);
 }
 

@@ -18,15 +18,6 @@ double Quotient(double a, double b) { return RoundToDouble(CheckedDiv(a, b)); }
 
 }  // namespace
 
-double LinearFactorOf(int index, ListKind kind, const NoUnitReport& report) {
-  return FactorOrReport(LinearFactorAt(index, kind), report);
-}
-double MassFactorOf(int index, const NoUnitReport& report) {
-  return FactorOrReport(MassFactorAt(index), report);
-}
-double TimeFactorOf(int index, const NoUnitReport& report) {
-  return FactorOrReport(TimeFactorAt(index), report);
-}
 double UnitFactorOf(int index, UnitTable table, const NoUnitReport& report) {
   return FactorOrReport(FactorAt(table, index), report);
 }

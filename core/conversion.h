@@ -25,10 +25,7 @@ using FactorSource = std::function<double()>;
 // Shows the "choose a unit" box and returns when the user closed it.
 using NoUnitReport = std::function<void()>;
 
-// The lookups: the entry's factor, or, when the index has none, report() and then 0.
-double LinearFactorOf(int index, ListKind kind, const NoUnitReport& report);
-double MassFactorOf(int index, const NoUnitReport& report);
-double TimeFactorOf(int index, const NoUnitReport& report);
+// The lookup: the entry's factor, or, when the index has none, report() and then 0.
 double UnitFactorOf(int index, UnitTable table, const NoUnitReport& report);
 
 // v = text rounded to double; r = v * first / second. nullopt for an empty text.
@@ -53,9 +50,6 @@ std::optional<double> ConvertSpeed(std::string_view text, char decimalSeparator,
 // that hold the number rather than its text. These never parse, so they link without the
 // number text.
 double ConvertLengthValue(double v, const FactorSource& first, const FactorSource& second);
-inline double ConvertMassValue(double v, const FactorSource& first, const FactorSource& second) {
-  return ConvertLengthValue(v, first, second);
-}
 double ConvertAreaValue(double v, const FactorSource& firstSide, const FactorSource& secondSide);
 double ConvertSpeedValue(double v, const FactorSource& firstDistance, const FactorSource& firstTime,
                          const FactorSource& secondDistance, const FactorSource& secondTime);

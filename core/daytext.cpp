@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/numtext.h"
+
 namespace tarvola {
 
 namespace {
@@ -28,11 +30,11 @@ int DayOfWeek(int year, int month, int day) {
 
 std::string DateLineText(int year, int month, int day) {
   const std::string_view monthName = MonthNames.at(static_cast<std::size_t>(month - 1));
-  std::string text = std::to_string(day);
+  std::string text = IntToStr(day);
   text += ' ';
   text += monthName;
   text += "  ";
-  text += std::to_string(year);
+  text += IntToStr(year);
   return text;
 }
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "core/numtext.h"
+
 namespace tarvola {
 namespace {
 
@@ -123,7 +125,7 @@ std::string RomanToArabicText(std::string_view fieldText) {
   if (fieldText.empty()) return "";
   const std::optional<std::int32_t> value = RomanToArabic(fieldText);
   if (!value) return std::string(kRomanErrorText);
-  return std::to_string(*value);
+  return IntToStr(*value);
 }
 
 std::optional<std::string> ArabicRowNumeral(std::int32_t n) {

@@ -128,8 +128,6 @@ std::optional<double> FactorAt(const std::array<Unit, N>& units, int index,
   return units[static_cast<std::size_t>(index)].factor;
 }
 
-}  // namespace
-
 std::span<const std::string_view> LengthLabels() {
   return std::span<const std::string_view>(kDistanceLabels).first(kLengthCount);
 }
@@ -152,6 +150,8 @@ std::optional<double> LinearFactorAt(int index, ListKind kind) {
 
 std::optional<double> MassFactorAt(int index) { return FactorAt(kMassUnits, index); }
 std::optional<double> TimeFactorAt(int index) { return FactorAt(kTimeUnits, index); }
+
+}  // namespace
 
 std::span<const std::string_view> LabelsOf(UnitTable table) {
   switch (table) {

@@ -1,11 +1,12 @@
 #pragma once
 // The unit catalogue: every unit the length, area, mass and speed lists offer, known to the
-// rest of the program only by its item index in its list.
+// rest of the program only by its item index in its list. The settings file stores those
+// indices, so a table's order is part of the file's format: new units go at the end.
 //
-//   LengthLabels()[4] == "км."            LinearFactorAt(4, ListKind::Length) == 1000.0
-//   LinearFactorAt(19, ListKind::SpeedDistance) == 1852.0      (the knot)
-//   LinearFactorAt(19, ListKind::Area) == 63.61493535326433    (side of a square acre)
-//   LinearFactorAt(19, ListKind::Length) == std::nullopt       (no such entry)
+//   LabelsOf(UnitTable::Length)[4] == "км."     FactorAt(UnitTable::Length, 4) == 1000.0
+//   FactorAt(UnitTable::SpeedDistance, 19) == 1852.0      (the knot)
+//   FactorAt(UnitTable::Area, 19) == 63.61493535326433    (side of a square acre)
+//   FactorAt(UnitTable::Length, 19) == std::nullopt       (no such entry)
 // Labels are UTF-8 display text, never read back; factors are the listed doubles, not the
 // modern definitions (the statute mile is 1609 m).
 
@@ -25,21 +26,13 @@ static_assert(static_cast<int>(UnitTable::Length) == static_cast<int>(ListKind::
               static_cast<int>(UnitTable::SpeedDistance) ==
                   static_cast<int>(ListKind::SpeedDistance) &&
               static_cast<int>(UnitTable::Area) == static_cast<int>(ListKind::Area));
+// The table's labels: Length 19 items (0..18), SpeedDistance 20 (0..19, 19 the knot), Area
+// 24 (0..23), Mass 18 (0..17), Time 6 (0..5).
 std::span<const std::string_view> LabelsOf(UnitTable table);
-// The factor of the table's index-th entry; nullopt as for the lookups below.
+// The factor of the table's index-th entry: metres per unit (the side of a square, for the
+// area lists), kilograms, seconds; nullopt when the index has no entry in that table (-1, no
+// selection, or beyond the list).
 std::optional<double> FactorAt(UnitTable table, int index);
-
-std::span<const std::string_view> LengthLabels();         // 19 items, 0..18
-std::span<const std::string_view> SpeedDistanceLabels();  // 20 items, 0..19 (19 is the knot)
-std::span<const std::string_view> AreaLabels();           // 24 items, 0..23
-std::span<const std::string_view> MassLabels();           // 18 items, 0..17
-std::span<const std::string_view> TimeLabels();           // 6 items, 0..5
-
-// Metres per unit (the side of a square, for the area lists), kilograms, seconds; nullopt
-// when the index has no entry in that list (-1, no selection, or beyond the list).
-std::optional<double> LinearFactorAt(int index, ListKind kind);
-std::optional<double> MassFactorAt(int index);
-std::optional<double> TimeFactorAt(int index);
 
 // The speed page pairs the knot with the hour.
 inline constexpr int kKnotIndex = 19;

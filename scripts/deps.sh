@@ -35,9 +35,11 @@ case "${1:-}" in
       locales                             # the tests run under the users' own locale too
       desktop-file-utils appstream        # validation of the desktop entry and metainfo
       lintian                             # the package's check
+      time                                # each CI step's processor time (GNU time)
       debootstrap                         # the package in a fresh minimal Debian 12
       weston                              # a native Wayland start, headless
       python3 python3-gi gir1.2-atspi-2.0 at-spi2-core dbus-daemon dbus-bin  # the AT-SPI bus, its client
+      faketime                            # a clock far ahead for the settings' file times
       g++-mingw-w64-x86-64-posix wine wine64 ninja-build  # core and settings built for Windows
     )
     ;;

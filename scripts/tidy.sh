@@ -1,73 +1,72 @@
 #!/usr/bin/env bash
-# Runs clang-tidy with the checks of .clang-tidy over core/, settings/, ui/, bench/ and fuzz/.
-# Fails when clang-tidy reports anything.
+# Runs clang-tidy with the checks of .clang-tidy through Debian's run-clang-tidy over the
+# sources of core/, settings/, ui/, bench/ and fuzz/. Fails when clang-tidy reports anything.
 #
-#   bash scripts/tidy.sh                 the whole tree, from trees of its own: a dev
-#                                        configuration with the benchmarks (only its Qt code
-#                                        generators' output is built, which sources that
-#                                        include their own .moc need) and, when clang is
-#                                        there, the fuzz configuration
-#   bash scripts/tidy.sh 'core/roman'    only the sources whose path matches the pattern
-#   bash scripts/tidy.sh --from build/asan core,settings,ui --from build/fuzz fuzz [PATTERN]
-#                                        the named folders from trees already built (as
-#                                        scripts/test.sh does), so nothing is configured again
+#   bash scripts/tidy.sh                     everything: core, settings and ui as the dev
+#                                            preset compiles them, bench as the bench preset
+#                                            does, fuzz as the fuzz preset does (with clang)
+#   bash scripts/tidy.sh 'core/roman'        only the sources whose path matches the pattern,
+#                                            each on its own
+#   bash scripts/tidy.sh --preset asan core,settings,ui --preset fuzz fuzz [PATTERN]
+#                                            the named folders as those presets compile them
 #
-# The compile commands are read without the precompiled header, which is GCC's and no use to
-# clang. The sources that share a command line are checked several at a time (scripts/
-# tidy_units.py): clang-tidy's time goes to the Qt headers each source includes.
+# Each preset is configured again in build/tidy-PRESET as a CMake unity build (sources of one
+# target eight to a unit, without the precompiled headers, which are GCC's): nearly all of
+# clang-tidy's time goes to the Qt headers a source includes, and a unit reads them once for
+# all its sources. Only the Qt code generators' output is built there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/jobs.sh
-tidy=$(command -v clang-tidy-14 || command -v clang-tidy)
-trees=()
+presets=()
 folders=()
-while [ "${1:-}" = --from ]; do
-  trees+=("$2")
+while [ "${1:-}" = --preset ]; do
+  presets+=("$2")
   folders+=("$3")
-  shift 3
+  shift 2 && shift
 done
 filter=${1:-}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-if [ "${#trees[@]}" -eq 0 ]; then
-  cmake --preset dev -B build/tidy -DTARVOLA_BUILD_BENCH=ON >/dev/null
-  autogen=$(cmake --build build/tidy --target help | grep -o -E '[A-Za-z0-9_]+_autogen\b' | sort -u)
-  # shellcheck disable=SC2086
-  [ -n "$autogen" ] && cmake --build build/tidy -j "$jobs" --target $autogen >/dev/null
-  trees+=(build/tidy)
-  folders+=(core,settings,ui,bench)
+if [ "${#presets[@]}" -eq 0 ]; then
+  presets=(dev bench)
+  folders=(core,settings,ui bench)
   if command -v clang++ >/dev/null; then
-    cmake --preset fuzz -B build/tidy-fuzz >/dev/null
-    trees+=(build/tidy-fuzz)
+    presets+=(fuzz)
     folders+=(fuzz)
   fi
 fi
 
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
 status=0
-for i in "${!trees[@]}"; do
-  tree=${trees[i]}
-  [ -f "$tree/compile_commands.json" ] || { echo "no $tree/compile_commands.json" >&2; exit 2; }
-  dir=$work/$i
-  mkdir -p "$dir"
-  python3 - "$tree/compile_commands.json" "$dir/compile_commands.json" <<'EOF'
-import json, re, sys
-entries = json.load(open(sys.argv[1]))
-for entry in entries:
-    entry["command"] = re.sub(r" -Winvalid-pch| -include \S*cmake_pch\.hxx", "", entry["command"])
-json.dump(entries, open(sys.argv[2], "w"))
-EOF
-  pattern="$PWD/(${folders[i]//,/|})/.*(${filter}).*\.cpp\$"
-  # A pattern that names no source here leaves nothing to check in this tree.
-  if git ls-files '*.cpp' | grep -q -E "^(${folders[i]//,/|})/.*(${filter}).*\.cpp\$"; then
-    python3 scripts/tidy_units.py "$tidy" "$PWD/.clang-tidy" "$dir" "$pattern" "$jobs" >>"$work/out" \
-      2>>"$work/counts" || status=1
+for i in "${!presets[@]}"; do
+  preset=${presets[i]}
+  dirs=${folders[i]//,/|}
+  # A pattern that names no source of these folders leaves nothing to check in this tree.
+  git ls-files '*.cpp' | grep -q -E "^($dirs)/.*(${filter}).*\.cpp\$" || continue
+  tree=build/tidy-$preset
+  # With a pattern, its sources one by one: a unit holds others beside them.
+  unity=ON
+  selected="^$PWD/$tree/($dirs)/.*/Unity/unity_[0-9]+_cxx\.cxx\$"
+  if [ -n "$filter" ]; then
+    unity=OFF
+    selected="^$PWD/($dirs)/.*(${filter}).*\.cpp\$"
   fi
+  cmake --preset "$preset" -B "$tree" -DTARVOLA_BUILD_TESTS=OFF -DCMAKE_AUTOGEN_ORIGIN_DEPENDS=OFF -DCMAKE_UNITY_BUILD=$unity \
+    -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON -DCMAKE_PROJECT_INCLUDE="$PWD/cmake/tidy_units.cmake" \
+    >/dev/null
+  autogen=$(cmake --build "$tree" --target help | { grep -o -E '[A-Za-z0-9_]+_autogen\b' || true; } | sort -u)
+  # shellcheck disable=SC2086
+  [ -z "$autogen" ] || cmake --build "$tree" -j "$jobs" --target $autogen >/dev/null
+  # A unit's own sources are included files to clang-tidy: the header filter takes them in
+  # with the project's headers (also as a layer's include root in the tree reaches them),
+  # and leaves out what the generators wrote into the tree.
+  run-clang-tidy -quiet -j "$jobs" -p "$tree" \
+    -header-filter="^$PWD/($tree/layers/[a-z]+/)?(core|settings|ui|bench|fuzz)/.*\.(h|cpp)\$" \
+    "$selected" >>"$out" 2>/dev/null || status=1
 done
 
-if [ "$status" -ne 0 ] || grep -q -E '(warning|error):' "$work/out" 2>/dev/null; then
-  cat "$work/out" "$work/counts" 2>/dev/null
+if [ "$status" -ne 0 ] || grep -q -E '(warning|error):' "$out"; then
+  # run-clang-tidy colours clang-tidy's output whatever it is written to.
+  sed 's/\x1b\[[0-9;]*m//g' "$out"
   exit 1
 fi
-checked=$(awk '/^clang-tidy sources:/ {n += $3} END {print n + 0}' "$work/counts" 2>/dev/null || true)
-echo "clang-tidy: clean (${checked:-0} sources)"
+echo "clang-tidy: clean"

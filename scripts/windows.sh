@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The layers without Qt (core/, settings/) and their tests, built for 64-bit Windows with
-# mingw-w64 and run under wine: the settings file's replacement, lock, size limit and hidden
+# mingw-w64 and run under wine: the settings file's replacement, size limit and hidden
 # mark through Windows' own file calls. Each test program is one CTest test, labelled with its
 # layer and "windows". The wine prefix is the build tree's own (build/windows/wine), made on
 # the first run; its server is ended afterwards.

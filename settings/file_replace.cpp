@@ -1,13 +1,8 @@
 #include "settings/file_replace.h"
 
-#include <chrono>
-#include <cstdint>
-#include <filesystem>
-#include <thread>
 #include <utility>
 
 #include "settings/file_system.h"
-#include "settings/settings_path.h"
 
 namespace tarvola {
 namespace {
@@ -15,7 +10,8 @@ namespace {
 using files::Failure;
 using files::File;
 
-std::string FolderOf(const std::string& path) {
+// "/a/b/Tarvola.INI" -> "/a/b/", ready to put a name after; "Tarvola.INI" -> ".".
+std::string FolderWithSlashOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
 }
@@ -100,7 +96,7 @@ std::optional<std::string> ReadRegularFile(const std::string& path, files::FileI
 }
 
 int RemoveStaleTemporaryFilesBeside(const std::string& target) {
-  const std::string folder = FolderOf(target);
+  const std::string folder = FolderWithSlashOf(target);
   const std::string name = target.substr(target.rfind('/') + 1);
   const bool bare = target.find('/') == std::string::npos;
   int removed = 0;
@@ -120,67 +116,6 @@ int RemoveStaleTemporaryFilesBeside(const std::string& target) {
   return removed;
 }
 
-// What a save at work changes: the file (each key's rename) and the temporary files beside it
-// (made, grown, flushed, renamed). Two equal snapshots mean that nothing happened between them.
-std::string ProgressSnapshot(const std::string& target) {
-  std::string snapshot;
-  auto add = [&](const std::string& path) {
-    if (const auto info = files::InfoOfName(path)) {
-      snapshot += path;
-      snapshot += ' ';
-      snapshot += std::to_string(info->identity) + ' ' + std::to_string(info->size) + ' ' +
-                  std::to_string(info->changed) + '\n';
-    }
-  };
-  add(target);
-  const std::string name = target.substr(target.rfind('/') + 1);
-  for (const std::string& entry : files::NamesIn(FolderOf(target)))
-    if (IsTemporaryFileOf(entry, name)) add(FolderOf(target) + entry);
-  return snapshot;
-}
-
-// Opens the lock file at path, making it when missing; nothing when the name is taken by
-// anything but the user's own lock (denied tells a folder where no lock can be made).
-File OpenLockFile(const std::string& path, bool& denied) {
-  denied = false;
-  for (int attempt = 0; attempt < 10; ++attempt) {
-    Failure failure = Failure::None;
-    File file = files::OpenNoFollow(path, files::Access::Read, &failure);
-    if (file.Valid()) {
-      const auto info = files::InfoOf(file);
-      if (!info || !info->regular || !info->own) return File();
-      // Readable by others (as earlier versions made it), another user could hold it for ever.
-      if ((info->mode & 077) != 0 && !files::MakePrivate(file)) return File();
-      return file;
-    }
-    if (failure != Failure::Missing) return File();  // a link, or another user's private file
-    file = files::CreateExclusive(path, 0600, &failure);
-    if (file.Valid()) return file;
-    if (failure != Failure::Taken) {
-      denied = true;
-      return File();
-    }
-  }
-  return File();
-}
-
-// Where the lock goes when its name beside the file is taken: the user's configuration
-// folder, named after the file's folder and name.
-std::string PrivateLockPathFor(const std::string& target) {
-  const std::string home = UserConfigHome();
-  if (home.empty()) return {};
-  std::error_code ignored;
-  const std::string canonical = std::filesystem::weakly_canonical(target, ignored).string();
-  std::uint64_t hash = 1469598103934665603ull;  // FNV-1a: a stable name, not a secret
-  for (unsigned char c : canonical.empty() ? target : canonical) {
-    hash ^= c;
-    hash *= 1099511628211ull;
-  }
-  const std::string folder = home + "/" + kConfigFolderName;
-  files::MakeFolders(folder);
-  return folder + "/." + std::to_string(hash) + ".lock";
-}
-
 }  // namespace
 
 std::optional<std::string> SettingsFileTarget(const std::string& path) {
@@ -192,58 +127,14 @@ std::optional<std::string> SettingsFileTarget(const std::string& path) {
     std::optional<std::string> target = files::LinkText(current);
     if (!target || target->empty()) return std::nullopt;
     if (target->front() != '/' && current.find('/') != std::string::npos)
-      target = FolderOf(current) + *target;
+      target = FolderWithSlashOf(current) + *target;
     current = std::move(*target);
   }
   return std::nullopt;
 }
 
-std::string LockPathFor(const std::string& path) { return HiddenBeside(path, ".lock"); }
-
-SaveLock::SaveLock(const std::string& path, Kind kind) {
-  const std::string target = SettingsFileTarget(path).value_or(path);
-  const files::LockKind lockKind =
-      kind == Kind::Shared ? files::LockKind::Shared : files::LockKind::Exclusive;
-  std::string snapshot = ProgressSnapshot(target);
-  auto lastProgress = std::chrono::steady_clock::now();
-  for (int reopened = 0; reopened < 100; ++reopened) {
-    std::string lockPath = LockPathFor(target);
-    bool denied = false;
-    File file = OpenLockFile(lockPath, denied);
-    if (!file.Valid() && !denied) {
-      lockPath = PrivateLockPathFor(target);
-      if (!lockPath.empty()) file = OpenLockFile(lockPath, denied);
-    }
-    if (!file.Valid()) return;  // no lock can be had here: nothing to order the saves by
-    // Polled rather than blocking, so that a copy that stops while it holds the lock is seen.
-    for (;;) {
-      const files::LockResult result = files::TryLock(file, lockKind);
-      if (result == files::LockResult::Failed) return;  // a file system without locks
-      if (result == files::LockResult::Held) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      const auto now = std::chrono::steady_clock::now();
-      std::string seen = ProgressSnapshot(target);
-      if (seen != snapshot) {
-        snapshot = std::move(seen);
-        lastProgress = now;
-      } else if (now - lastProgress >= std::chrono::milliseconds(kSaveLockWaitMs)) {
-        refused_ = true;
-        return;
-      }
-    }
-    // A lock file replaced meanwhile orders nobody: take the one that has the name now.
-    if (StillNamed(file, lockPath)) {
-      handle_ = file.Release();
-      return;
-    }
-  }
-}
-
-SaveLock::~SaveLock() {
-  File release(handle_);  // closing the last descriptor releases the lock
-}
-
 int RemoveStaleTemporaryFiles(const std::string& path) {
+  if (path.empty()) return 0;
   int removed = RemoveStaleTemporaryFilesBeside(path);
   const std::optional<std::string> target = SettingsFileTarget(path);
   if (target && *target != path) removed += RemoveStaleTemporaryFilesBeside(*target);
@@ -258,6 +149,7 @@ std::string ReadWholeFile(const std::string& path) {
 
 bool ReplaceFileText(const std::string& path,
                      const std::function<std::string(std::string_view)>& change) {
+  if (path.empty()) return false;  // no file named: nothing beside the current folder is ours
   const std::optional<std::string> target = SettingsFileTarget(path);
   if (!target) return false;
 
@@ -303,7 +195,7 @@ void CopyFileIfAbsent(const std::string& from, const std::string& to) {
   const std::optional<std::string> sourceTarget = SettingsFileTarget(from);
   const std::optional<std::string> bytes =
       sourceTarget ? ReadRegularFile(*sourceTarget, &source) : std::nullopt;
-  if (!bytes || bytes->empty()) return;  // nothing to start from: the save makes a new file
+  if (!bytes || bytes->empty() || to.empty()) return;  // nothing to start from, or no place
   const std::optional<std::string> target = SettingsFileTarget(to);
   if (!target || files::InfoOfName(*target)) return;
   std::optional<Temporary> temporary = CreateTemporaryBeside(*target, (source.mode & 0066) | 0600);

@@ -7,7 +7,9 @@
 //       -> true when the file now holds the new text, false when it still holds the old one
 //
 // A replacement writes the new text to a temporary file in the same folder, flushes it to
-// the disk and renames it over the file, so a reader sees either the old or the new text.
+// the disk and renames it over the file, so a reader sees either the old or the new text,
+// never waits for a writer, and a writer never waits for another: of two replacements at
+// the same moment the one renamed last holds the file, whole. Nothing orders replacements.
 // The new file keeps the old one's permission bits (and owner, where the system allows it);
 // a file created anew gets the usual 0666 less the process's umask. The folder is not flushed
 // after the rename: after a crash the file may hold the old text, but it is always whole.
@@ -35,6 +37,7 @@
 //   link that another user owns;
 // - the file is larger than kMaxSettingsFileBytes (see below), or the new text would be: one
 //   limit for reading and writing, so no write makes a file that reads as empty;
+// - an empty path (no file named: nothing is made in the current folder instead);
 // - any failure to write, flush or rename (a full disk, a file-size limit: a replacement sets
 //   SIGXFSZ to be ignored when it has the system's default action, which would end the
 //   program, so that the write fails instead).
@@ -60,43 +63,6 @@ inline constexpr std::size_t kMaxSettingsFileBytes = 4u << 20;
 // The file that reading and writing path mean: path itself, or the end of the chain of the
 // user's own links there; nothing when a link on the way belongs to another user.
 std::optional<std::string> SettingsFileTarget(const std::string& path);
-
-// A lock that orders the saves and loads of the user's copies of the program on one file,
-// held from construction to destruction. A save holds it exclusively for all its keys, so the
-// saves of two copies never interleave; a load holds it shared while it reads the file once,
-// so it sees one save's whole state. It lies beside the file written (the end of the user's
-// links), ".Tarvola.INI.lock" beside "Tarvola.INI", so copies that reach one file through
-// links in different folders share it. The lock file is the user's own, readable by nobody
-// else (so no other user can hold it), made exclusively and never through a link, and left in
-// place. When that name is taken by something else (another user's file, a link), the lock
-// moves to the user's configuration folder, where no other user can plant anything.
-//
-// Where no lock file can be made at all (a write-protected folder, in which no save can succeed
-// anyway) the lock is not Held and the caller goes on. While another live copy holds it, the
-// wait lasts as long as that copy's save makes progress (its temporary files and the file
-// change); when nothing has changed for kSaveLockWaitMs (a copy that is stopped mid-save) the
-// lock is Refused, and a save reports that it could not write rather than mix its keys with
-// the other copy's.
-class SaveLock {
- public:
-  enum class Kind { Shared, Exclusive };
-  explicit SaveLock(const std::string& path, Kind kind = Kind::Exclusive);
-  SaveLock(const SaveLock&) = delete;
-  SaveLock& operator=(const SaveLock&) = delete;
-  ~SaveLock();
-  bool Held() const { return handle_ >= 0; }
-  bool Refused() const { return refused_; }
-
- private:
-  int handle_ = -1;
-  bool refused_ = false;
-};
-
-// The lock file of a settings file: LockPathFor("/opt/t/Tarvola.INI") ==
-// "/opt/t/.Tarvola.INI.lock".
-std::string LockPathFor(const std::string& path);
-
-inline constexpr int kSaveLockWaitMs = 5000;
 
 // Removes the temporary files that saves of this program left beside the settings file (and
 // beside the file the user's link there points to) when they were killed mid-write: the

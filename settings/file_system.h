@@ -65,7 +65,6 @@ struct FileInfo {
   // Whether users other than the owner may write it (group or others' write bit).
   bool writableByOthers = false;
   std::uint64_t device = 0, identity = 0;  // together they name the file itself
-  std::int64_t changed = 0;                // last change of content or name, in ns
   unsigned long owner = 0, group = 0;
   unsigned long attributes = 0;  // Windows: the file's attributes (hidden, system, ...)
 };
@@ -92,8 +91,6 @@ bool WriteAll(const File& file, std::string_view text);
 bool Flush(const File& file);
 // Gives the file the owner (where the system allows it) and then the mode of another.
 bool TakeOwnerAndMode(const File& file, const FileInfo& like);
-// Makes the file readable and writable by its owner alone.
-bool MakePrivate(const File& file);
 // Renames from over to in one step: a reader sees the old file or the new one.
 bool RenameOver(const std::string& from, const std::string& to);
 // Gives the file existing a second name, only when nothing has that name yet (Failure::Taken);

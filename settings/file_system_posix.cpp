@@ -58,8 +58,6 @@ FileInfo Describe(const struct stat& s) {
   info.writableByOthers = (s.st_mode & (S_IWGRP | S_IWOTH)) != 0;
   info.device = s.st_dev;
   info.identity = s.st_ino;
-  // The change time moves with every write, rename and link: the sign of a save at work.
-  info.changed = static_cast<std::int64_t>(s.st_ctim.tv_sec) * 1000000000 + s.st_ctim.tv_nsec;
   info.owner = s.st_uid;
   info.group = s.st_gid;
   return info;
@@ -135,8 +133,6 @@ bool TakeOwnerAndMode(const File& file, const FileInfo& like) {
   }
   return ::fchmod(file.Handle(), static_cast<mode_t>(like.mode)) == 0;
 }
-
-bool MakePrivate(const File& file) { return ::fchmod(file.Handle(), 0600) == 0; }
 
 bool RenameOver(const std::string& from, const std::string& to) {
   return ::rename(from.c_str(), to.c_str()) == 0;

@@ -92,11 +92,8 @@ HANDLE CreateW(const std::wstring& path, DWORD access, DWORD disposition, DWORD 
 
 std::optional<FileInfo> Describe(HANDLE handle) {
   BY_HANDLE_FILE_INFORMATION about;
-  FILE_BASIC_INFO basic{};
   FILE_ATTRIBUTE_TAG_INFO tag{};
-  if (!GetFileInformationByHandle(handle, &about) ||
-      !GetFileInformationByHandleEx(handle, FileBasicInfo, &basic, sizeof basic))
-    return std::nullopt;
+  if (!GetFileInformationByHandle(handle, &about)) return std::nullopt;
   if (!GetFileInformationByHandleEx(handle, FileAttributeTagInfo, &tag, sizeof tag)) tag = {};
   FileInfo info;
   const DWORD attributes = about.dwFileAttributes;
@@ -111,8 +108,6 @@ std::optional<FileInfo> Describe(HANDLE handle) {
   info.writableByOthers = false;
   info.device = about.dwVolumeSerialNumber;
   info.identity = (static_cast<std::uint64_t>(about.nFileIndexHigh) << 32) | about.nFileIndexLow;
-  // The change time moves with every write, rename and attribute change, as ctime does.
-  info.changed = basic.ChangeTime.QuadPart;
   return info;
 }
 
@@ -221,9 +216,6 @@ bool TakeOwnerAndMode(const File& file, const FileInfo& like) {
       (like.attributes & kKept) ? (like.attributes & kKept) : FILE_ATTRIBUTE_NORMAL;
   return SetFileInformationByHandle(OsHandle(file), FileBasicInfo, &basic, sizeof basic) != 0;
 }
-
-// No permission bits to take away: who may open the file is its folder's ACL's to say.
-bool MakePrivate(const File&) { return true; }
 
 bool RenameOver(const std::string& from, const std::string& to) {
   const std::wstring wideFrom = WidePath(from), wideTo = WidePath(to);

@@ -4,6 +4,7 @@
 #include <windows.h>
 #else
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -50,11 +51,18 @@ std::string NameOf(const std::string& path) { return path.substr(NameStart(path)
 
 // "C:\x", "C:/x" and "\\server\share" are absolute; "x", "C:x" and "\x" depend on the
 // current folder.
-bool IsAbsolute(const std::wstring& path) {
-  if (path.size() >= 3 && path[1] == L':' && (path[2] == L'\\' || path[2] == L'/')) return true;
-  return path.size() >= 2 && (path[0] == L'\\' || path[0] == L'/') &&
-         (path[1] == L'\\' || path[1] == L'/');
+template <class Text>
+bool IsAbsolute(const Text& path) {
+  auto separator = [](auto c) { return c == '\\' || c == '/'; };
+  if (path.size() >= 3 && path[1] == ':' && separator(path[2])) return true;
+  return path.size() >= 2 && separator(path[0]) && separator(path[1]);
 }
+
+// Windows keeps no owner or sticky bit that would forbid a rename the folder's rights allow.
+bool StickyForbidsRename(const files::FileInfo&, const files::FileInfo&) { return false; }
+
+// Programs under Program Files are kept from writing there by the folder's own rights.
+bool InSystemLocation(const std::string&) { return false; }
 
 #else
 
@@ -73,23 +81,57 @@ std::string NameOf(const std::string& path) {
 }
 
 bool IsAbsolute(const char* path) { return path != nullptr && path[0] == '/'; }
+bool IsAbsolute(const std::string& path) { return IsAbsolute(path.c_str()); }
+
+// In a folder with the sticky bit (/tmp, a shared 1777 folder) only the file's owner, the
+// folder's owner or the administrator may rename over a file.
+bool StickyForbidsRename(const files::FileInfo& folder, const files::FileInfo& file) {
+  return (folder.mode & S_ISVTX) != 0 && !file.own && !folder.own && ::geteuid() != 0;
+}
+
+// The folders the system's packages install programs into, which belong to the system and
+// never to one user's settings: whoever runs a program there (root included, who could
+// write there) keeps the settings in a configuration folder of their own.
+bool InSystemLocation(const std::string& path) {
+  const std::string normal = std::filesystem::path(path).lexically_normal().string();
+  for (const char* folder : {"/usr/", "/bin/", "/sbin/"})
+    if (normal.starts_with(folder)) return true;
+  return false;
+}
 
 #endif
 
 bool Writable(const std::string& path) { return files::MayWrite(path); }
 
-// Whether a save can replace the file beside the executable where it lies: the file (the end
-// of the user's own links) writable and its folder too, since every save renames a new copy
-// over it. A link another user planted is no place to save at all.
-bool Replaceable(const std::string& besideFile) {
-  const std::optional<std::string> target = SettingsFileTarget(besideFile);
-  if (!target) return false;
-  if (Exists(*target) && !Writable(*target)) return false;
-  return Writable(FolderOf(*target));
-}
-
 // The name is taken, by a file or by a link (even one whose target is missing).
 bool NameTaken(const std::string& path) { return files::InfoOfName(path).has_value(); }
+
+// What the name beside the executable is good for.
+struct BesideUse {
+  bool replaceable = false;    // a save can put a new file in its place there
+  bool startingPoint = false;  // a file of settings the user may start from
+};
+
+// A save replaces the file (the end of the user's own links) by renaming a new copy over it,
+// so the file must be writable, its folder too, and the rename allowed there. Only a regular
+// file within the settings' size limit is a settings file: a pipe, a folder, a socket or a
+// larger file in its place is read as empty and cannot be replaced. A file another user (not
+// the administrator) owns in a folder others can write may have been planted there, as a link
+// may: it is neither replaced nor read, and the user's own copy starts afresh.
+BesideUse UseOf(const std::string& besideFile) {
+  if (!NameTaken(besideFile)) return {Writable(FolderOf(besideFile)), false};
+  const std::optional<std::string> target = SettingsFileTarget(besideFile);
+  if (!target) return {};  // a link another user planted
+  const std::string folder = FolderOf(*target);
+  const std::optional<files::FileInfo> file = files::InfoOfName(*target);
+  if (!file) return {Writable(folder), false};  // the user's link to a file not made yet
+  const std::optional<files::FileInfo> place = files::InfoOfName(folder);
+  const bool settingsFile = file->regular && file->size <= kMaxSettingsFileBytes;
+  const bool planted = !file->ownOrAdministrators && place && place->writableByOthers;
+  const bool renamable = place && !StickyForbidsRename(*place, *file);
+  return {settingsFile && !planted && renamable && Writable(*target) && Writable(folder),
+          settingsFile && !planted};
+}
 
 }  // namespace
 
@@ -112,11 +154,22 @@ std::string SettingsPathFor(std::string_view executablePath) {
 }
 
 SettingsLocation LocateSettings(const std::string& besideFile, const std::string& configHome) {
-  const bool besideExists = NameTaken(besideFile);
-  const bool usable = besideExists ? Replaceable(besideFile) : Writable(FolderOf(besideFile));
-  if (usable || configHome.empty()) return {besideFile, {}};
-  return {configHome + "/" + kConfigFolderName + "/" + NameOf(besideFile),
-          besideExists ? besideFile : std::string()};
+  // A relative path (".INI" from an executable path that came back empty, as it does in a
+  // folder deeper than the system's path limit) names no place beside the executable.
+  const bool known = IsAbsolute(besideFile);
+  const std::string own =
+      configHome.empty()
+          ? std::string()
+          : configHome + "/" + kConfigFolderName + "/" +
+                (known ? NameOf(besideFile) : kConfigFolderName + std::string(".INI"));
+  if (!known) return {own, {}};
+  const BesideUse use = UseOf(besideFile);
+  const bool system = InSystemLocation(besideFile);
+  if (use.replaceable && !system) return {besideFile, {}};
+  // With no configuration folder known, a program of the user's own keeps its file beside it;
+  // one in a system folder has nowhere to save ("" is never written).
+  if (own.empty()) return {system ? std::string() : besideFile, {}};
+  return {own, use.startingPoint ? besideFile : std::string()};
 }
 
 #ifdef _WIN32
@@ -124,7 +177,7 @@ SettingsLocation LocateSettings(const std::string& besideFile, const std::string
 std::string UserConfigHome() {
   // The user's roaming application data, where Windows programs keep their settings.
   const wchar_t* appData = _wgetenv(L"APPDATA");
-  if (appData == nullptr || !IsAbsolute(appData)) return {};
+  if (appData == nullptr || !IsAbsolute(std::wstring(appData))) return {};
   return Utf8Path(appData);
 }
 
@@ -149,7 +202,7 @@ std::string FileToRead(const SettingsLocation& location) {
 }
 
 void PrepareForSaving(const SettingsLocation& location) {
-  if (Exists(location.file)) return;
+  if (location.file.empty() || Exists(location.file)) return;
   files::MakeFolders(FolderOf(location.file));
   if (!location.startingPoint.empty()) CopyFileIfAbsent(location.startingPoint, location.file);
 }

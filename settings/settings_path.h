@@ -16,9 +16,19 @@
 //   beside file                          LocateSettings(...).file
 //   exists, writable                     /opt/t/Tarvola.INI                  (the usual case)
 //   absent, folder writable              /opt/t/Tarvola.INI
-//   exists, not writable                 $XDG_CONFIG_HOME/Tarvola/Tarvola.INI, startingPoint
+//   exists, cannot be replaced there     $XDG_CONFIG_HOME/Tarvola/Tarvola.INI, startingPoint
 //                                        /opt/t/Tarvola.INI
 //   absent, folder not writable          $XDG_CONFIG_HOME/Tarvola/Tarvola.INI
+//   in a system folder (/usr, /bin,      $XDG_CONFIG_HOME/Tarvola/Tarvola.INI, whoever runs it,
+//   /sbin), whatever its rights          root included; a file there is the starting point
+//   no executable path (".INI")          $XDG_CONFIG_HOME/Tarvola/Tarvola.INI
+//
+// A file cannot be replaced there when it or its folder is write-protected, when the folder's
+// sticky bit forbids renaming over it (another user's file in /tmp), or when it is no settings
+// file at all: a pipe, a folder, a socket, or a file larger than kMaxSettingsFileBytes. Such a
+// name is never a starting point either, nor is a link or a file that another user (not the
+// administrator) owns in a folder others can write: what someone else may have planted there
+// is never read as the user's settings.
 //
 // The per-user file is made on the first save (PrepareForSaving): its folder is created, and a
 // read-only file beside the executable is copied there first, so a file that the administrator

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "core/units.h"
 #include "settings/file_replace.h"
-#include "settings/inifile.h"
+#include "settings/inifile.h"  // EIniFileException, ReadProfileFile
 #include "settings/profile_text.h"
 
 namespace tarvola {
@@ -53,18 +54,32 @@ class Snapshot {
   std::string text_;
 };
 
-// Read under the saves' lock, shared: a save of another copy finishes first, so the load never
-// takes its first keys from before that save and the rest from after it. A lock that cannot
-// be had (a read-only folder, a stopped copy) leaves the read to go on without it.
-std::string ReadFileUnderLock(const std::string& path) {
-  const SaveLock lock(path, SaveLock::Kind::Shared);
-  return ReadProfileFile(path);
+// The keys in the save order with their values as the file spells them.
+std::vector<std::pair<std::string_view, std::string>> SavedKeys(const WindowSettings& settings) {
+  const WindowSettings::Bounds bounds = settings.bounds.value_or(WindowSettings::Bounds{});
+  std::vector<std::pair<std::string_view, std::string>> keys = {
+      {"Top", std::to_string(bounds.top)},
+      {"Left", std::to_string(bounds.left)},
+      {"WState", std::to_string(settings.windowState)},
+      {"Height", std::to_string(bounds.height)},
+      {"Width", std::to_string(bounds.width)},
+  };
+  for (UnitList list : kUnitLists)
+    keys.emplace_back(UnitListName(list), std::to_string(settings.List(list)));
+  keys.emplace_back("page", settings.page);
+  keys.emplace_back("round to", std::to_string(settings.places));
+  keys.emplace_back("use_round", settings.rounding ? "1" : "0");
+  keys.emplace_back("color", std::to_string(settings.color));
+  keys.emplace_back("align", std::to_string(settings.align));
+  keys.emplace_back("FormStyle", std::to_string(settings.formStyle));
+  return keys;
 }
 
 }  // namespace
 
 WindowSettings ReadWindowSettings(const std::string& path, int currentState) {
-  const Snapshot ini(ReadFileUnderLock(path));
+  // Read once: a save replaces the whole file in one step, so the text is one save's state.
+  const Snapshot ini(ReadProfileFile(path));
   WindowSettings read;
 
   read.windowState = ini.ReadInteger("WState", currentState);
@@ -97,24 +112,17 @@ WindowSettings ReadWindowSettings(const std::string& path, int currentState) {
 
 void WriteWindowSettings(const std::string& path, const WindowSettings& settings,
                          int (*markHidden)(const std::string&)) {
-  const SaveLock lock(path);
-  // Another live copy holds the lock and its save has stopped: writing now would mix the two.
-  if (lock.Refused()) throw EIniFileException("Unable to write to " + path);
-  const TIniFile ini(path);
-  const WindowSettings::Bounds bounds = settings.bounds.value_or(WindowSettings::Bounds{});
-  ini.WriteInteger(kSection, "Top", bounds.top);
-  ini.WriteInteger(kSection, "Left", bounds.left);
-  ini.WriteInteger(kSection, "WState", settings.windowState);
-  ini.WriteInteger(kSection, "Height", bounds.height);
-  ini.WriteInteger(kSection, "Width", bounds.width);
-  for (UnitList list : kUnitLists)
-    ini.WriteInteger(kSection, UnitListName(list), settings.List(list));
-  ini.WriteString(kSection, "page", settings.page);
-  ini.WriteInteger(kSection, "round to", settings.places);
-  ini.WriteBool(kSection, "use_round", settings.rounding);
-  ini.WriteInteger(kSection, "color", settings.color);
-  ini.WriteInteger(kSection, "align", settings.align);
-  ini.WriteInteger(kSection, "FormStyle", settings.formStyle);
+  const auto keys = SavedKeys(settings);
+  // Every key set on the text in memory, one after another as the profile rules set one key,
+  // and the result put in place as one replacement: the file holds the whole old state or the
+  // whole new one, whenever the program is stopped.
+  const bool done = ReplaceFileText(path, [&](std::string_view old) {
+    const ProfileText file = DecodeProfileFile(std::string(old));
+    std::string text = file.text;
+    for (const auto& [key, value] : keys) text = SetProfileValue(text, kSection, key, value);
+    return EncodeProfileFile(text, file.encoding);
+  });
+  if (!done) throw EIniFileException("Unable to write to " + path);
   [[maybe_unused]] int ignored = markHidden(path);
 }
 

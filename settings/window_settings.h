@@ -1,17 +1,18 @@
 #pragma once
 // The window's settings as a plain value, and the file they live in: ReadWindowSettings is
 // what the first step of FormCreate reads, WriteWindowSettings what FormClose writes. The
-// window takes the value apart and applies it in the load order itself (ui/window/formsettings.h);
-// this layer knows the keys, their defaults and the file's rules, and nothing of the window.
+// window takes the value apart and applies it in the load order itself; this layer knows
+// the keys, their defaults and the file's rules, and nothing of the window.
 //
 // Read, with no settings file: {windowState 0, bounds {top 0, left 0, height 129, width 777},
 //   color -2147483633, lists {3,3,3,3,2,2,3,3,0,0}, formStyle 3, places 15, rounding false,
 //   page "TabSheet1", align 0}.
 // Write: 21 keys of section "Form" in the order "Top", "Left", "WState", "Height", "Width", the
-//   ten lists, "page", "round to", "use_round", "color", "align", "FormStyle", each its own
-//   replacement of the whole file; then the hidden mark. A first save of a window docked on a
-//   1024-pixel work area gives "[Form]\r\nTop=0\r\nLeft=0\r\nWState=0\r\nHeight=129\r\n
-//   Width=1024\r\n..." up to "FormStyle=3\r\n", 22 lines.
+//   ten lists, "page", "round to", "use_round", "color", "align", "FormStyle", all set on the
+//   file's text at once and put in place as one replacement of the whole file; then the
+//   hidden mark. A first save of a window docked on a 1024-pixel work area gives
+//   "[Form]\r\nTop=0\r\nLeft=0\r\nWState=0\r\nHeight=129\r\nWidth=1024\r\n..." up to
+//   "FormStyle=3\r\n", 22 lines; keys, lines and sections added by hand keep their places.
 //
 // Choices for values the program never writes itself:
 // - "WState" outside 0 to 2 keeps the window's current state.
@@ -21,17 +22,14 @@
 // onto the screen when it places itself), any colour, list and docking indices outside their
 // lists (the window leaves such a list without a selection).
 //
-// A write that fails throws EIniFileException "Unable to write to <path>": the keys before it
-// stay written (each key's replacement is whole), the later keys and the hidden mark are
-// skipped. The whole save holds the save lock exclusively (SaveLock, settings/file_replace.h:
-// ".Tarvola.INI.lock" beside the file), so when two copies of the program close at the same
-// moment their saves run one after the other and the copy that saves last decides every key.
-// When another copy holds the lock and its save has stopped (no progress for kSaveLockWaitMs),
-// the save throws that error before writing any key, rather than mix its keys with that
-// copy's. The read takes the same lock shared and reads the file once, so every key comes
-// from one save. The window's close handler reports a failed write through the
-// application's error report and then lets the window close anyway, so that a write-protected
-// file never traps the user in a window that cannot be closed.
+// A write that fails throws EIniFileException "Unable to write to <path>" and leaves the file
+// as it was, every key of it; the hidden mark is skipped. A save killed at any moment leaves
+// the whole old state or the whole new one. Nothing waits: a read takes the file as one save
+// left it, and when two copies of the program close at the same moment each save is whole
+// and the copy that saves last decides every key, however slow the other copy's disk is.
+// The window's close handler reports a failed write through the application's error report
+// and then lets the window close anyway, so that a write-protected file never traps the user
+// in a window that cannot be closed.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -47,7 +45,7 @@
 
 namespace tarvola {
 
-// The ten unit lists, each named by its control.
+// The ten unit lists, each named by its key.
 enum class UnitList {
   Length_Box1,
   Length_Box2,
@@ -61,29 +59,28 @@ enum class UnitList {
   SpeedBox2_2,
 };
 
-// What a unit list is, for the settings and for the window alike: the control's objectName,
-// which is also the list's settings key, the item table it shows, which side of its page it
-// is on, and the selection it starts with when nothing is saved.
+// What the file keeps of a unit list: its key, the item table whose index the key holds (an
+// index, so a unit inserted in the middle of a table re-points the selections saved after
+// it), and the selection it starts with when nothing is saved.
 struct UnitListEntry {
   UnitList list;
   std::string_view name;
   UnitTable items;
-  int side;  // 1 the value's unit, 2 the result's
   int initial;
 };
 
 // Every unit list once, in the order in which the load and the save take them.
 inline constexpr std::array<UnitListEntry, 10> kUnitListTable = {{
-    {UnitList::Length_Box1, "Length_Box1", UnitTable::Length, 1, kInitialLengthIndex},
-    {UnitList::Length_Box2, "Length_Box2", UnitTable::Length, 2, kInitialLengthIndex},
-    {UnitList::SquareBox1, "SquareBox1", UnitTable::Area, 1, kInitialAreaIndex},
-    {UnitList::SquareBox2, "SquareBox2", UnitTable::Area, 2, kInitialAreaIndex},
-    {UnitList::MassBox_1, "MassBox_1", UnitTable::Mass, 1, kInitialMassIndex},
-    {UnitList::MassBox_2, "MassBox_2", UnitTable::Mass, 2, kInitialMassIndex},
-    {UnitList::SpeedBox1_1, "SpeedBox1_1", UnitTable::SpeedDistance, 1, kInitialDistanceIndex},
-    {UnitList::SpeedBox2_1, "SpeedBox2_1", UnitTable::SpeedDistance, 2, kInitialDistanceIndex},
-    {UnitList::SpeedBox1_2, "SpeedBox1_2", UnitTable::Time, 1, kInitialTimeIndex},
-    {UnitList::SpeedBox2_2, "SpeedBox2_2", UnitTable::Time, 2, kInitialTimeIndex},
+    {UnitList::Length_Box1, "Length_Box1", UnitTable::Length, kInitialLengthIndex},
+    {UnitList::Length_Box2, "Length_Box2", UnitTable::Length, kInitialLengthIndex},
+    {UnitList::SquareBox1, "SquareBox1", UnitTable::Area, kInitialAreaIndex},
+    {UnitList::SquareBox2, "SquareBox2", UnitTable::Area, kInitialAreaIndex},
+    {UnitList::MassBox_1, "MassBox_1", UnitTable::Mass, kInitialMassIndex},
+    {UnitList::MassBox_2, "MassBox_2", UnitTable::Mass, kInitialMassIndex},
+    {UnitList::SpeedBox1_1, "SpeedBox1_1", UnitTable::SpeedDistance, kInitialDistanceIndex},
+    {UnitList::SpeedBox2_1, "SpeedBox2_1", UnitTable::SpeedDistance, kInitialDistanceIndex},
+    {UnitList::SpeedBox1_2, "SpeedBox1_2", UnitTable::Time, kInitialTimeIndex},
+    {UnitList::SpeedBox2_2, "SpeedBox2_2", UnitTable::Time, kInitialTimeIndex},
 }};
 
 constexpr const UnitListEntry& UnitListOf(UnitList list) {
@@ -103,23 +100,21 @@ static_assert([] {
   return true;
 }());
 
-// The list's control name, which is also its key: UnitListName(UnitList::MassBox_1) == "MassBox_1".
+// The list's key: UnitListName(UnitList::MassBox_1) == "MassBox_1".
 constexpr std::string_view UnitListName(UnitList list) { return UnitListOf(list).name; }
 
-// The window's pages, each named after its page file (ui/pages/page_<name>.cpp).
+// The pages whose showing one the file remembers.
 enum class Page { Angles, Length, Area, Mass, Speed, Proportion, Day, Roman, Options };
 
-// What a page is, for the settings and for the window alike: its sheet's objectName, which
-// is also what the "page" key holds while the page shows. The names are numbered in the order
-// the pages were first made, not in the strip's: the area page, third in the strip, is
-// "TabSheet9".
+// What the file keeps of a page: its name, which the "page" key holds while the page shows.
+// The names are numbered in the order the pages were first made, not in the strip's: the
+// area page, third in the strip, is "TabSheet9".
 struct PageEntry {
   Page page;
   std::string_view sheet;
 };
 
-// Every page once, in the strip's order, which is also the order in which the window builds
-// and connects them, chains their controls for Tab and recomputes them (ui/window/layout.cpp).
+// Every page once, in the strip's order.
 inline constexpr std::array<PageEntry, 9> kPageTable = {{
     {Page::Angles, "TabSheet1"},
     {Page::Length, "TabSheet2"},
@@ -172,7 +167,7 @@ struct WindowSettings {
   // "page": the sheet name of one of kPageTable's pages; on reading, "" when the file names
   // none of them exactly (the window then keeps the page its layout shows).
   std::string page = std::string(PageSheetName(Page::Angles));
-  int align = 0;  // "align": ComboBoxWstate's item index, 0 top, 1 bottom, 2 free, -1 none
+  int align = 0;  // "align": where the window docks, 0 top, 1 bottom, 2 free, -1 none
 
   WindowSettings();
   int& List(UnitList list) { return lists[static_cast<std::size_t>(list)]; }
@@ -188,7 +183,7 @@ std::optional<std::string_view> MatchPageName(std::string_view text);
 // currentState is the window's state, the default of "WState". Never fails, writes nothing.
 WindowSettings ReadWindowSettings(const std::string& path, int currentState = kStateNormal);
 
-// Writes every key in the save order under the save lock, then gives the file the hidden mark
+// Writes every key in the save order as one replacement, then gives the file the hidden mark
 // (markHidden, replaceable so that tests can see whether it ran).
 void WriteWindowSettings(const std::string& path, const WindowSettings& settings,
                          int (*markHidden)(const std::string&) = MarkHidden);

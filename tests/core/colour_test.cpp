@@ -26,7 +26,7 @@ TEST(Colour, PlainAndSystemValues) {
       {0x01000080, false, 0, {128, 0, 0}},  // spare high byte: the low 24 bits count
       {0x7FFFFFFF, false, 0, {255, 255, 255}},
       {clBtnFace, true, 15, {}},
-      {SystemColorValue(kWindowColor), true, 5, {}},
+      {SystemColorValue(5), true, 5, {}},
       {static_cast<TColor>(0x80000000u), true, 0, {}},  // the scroll bar colour
       {-1, true, 255, {}},                              // names no desktop colour
   };
@@ -48,23 +48,6 @@ TEST(Colour, RoundTripOfEveryChannel) {
     EXPECT_EQ(ToRgb(FromRgb(0, c, 0)), (Rgb{0, c, 0}));
     EXPECT_EQ(ToRgb(FromRgb(0, 0, c)), (Rgb{0, 0, c}));
   }
-}
-
-TEST(Colour, ResolveAsksTheDesktopOnlyForKnownIndices) {
-  int asked = -1;
-  auto desktop = [&asked](int index) {
-    asked = index;
-    return Rgb{240, 240, 240};
-  };
-  EXPECT_EQ(ResolveColor(clBtnFace, desktop), (Rgb{240, 240, 240}));
-  EXPECT_EQ(asked, 15);
-  asked = -1;
-  EXPECT_EQ(ResolveColor(clNavy, desktop), (Rgb{0, 0, 128}));
-  EXPECT_EQ(ResolveColor(SystemColorValue(25), desktop), (Rgb{0, 0, 0}));
-  EXPECT_EQ(ResolveColor(-1, desktop), (Rgb{0, 0, 0}));
-  EXPECT_EQ(asked, -1);
-  EXPECT_EQ(ResolveColor(SystemColorValue(kMenuBarColor), desktop), (Rgb{240, 240, 240}));
-  EXPECT_EQ(asked, 30);
 }
 
 }  // namespace

@@ -20,22 +20,10 @@ FactorSource Fixed(double factor) {
 // conversion ended, so a test reads the sequence the user would see.
 class ConversionLog : public ::testing::Test {
  protected:
-  FactorSource List(std::string name, int index, ListKind kind) {
-    return [this, name, index, kind] {
+  FactorSource List(std::string name, int index, UnitTable table) {
+    return [this, name, index, table] {
       log_.push_back("look " + name);
-      return LinearFactorOf(index, kind, Report());
-    };
-  }
-  FactorSource TimeList(std::string name, int index) {
-    return [this, name, index] {
-      log_.push_back("look " + name);
-      return TimeFactorOf(index, Report());
-    };
-  }
-  FactorSource MassList(std::string name, int index) {
-    return [this, name, index] {
-      log_.push_back("look " + name);
-      return MassFactorOf(index, Report());
+      return UnitFactorOf(index, table, Report());
     };
   }
   NoUnitReport Report() {
@@ -62,46 +50,49 @@ constexpr int kNone = -1;
 constexpr int kMetre = 3;
 
 TEST_F(ConversionLog, FactorLookupReportsThenYieldsZero) {
-  EXPECT_EQ(LinearFactorOf(19, ListKind::Length, Report()), 0.0);
-  EXPECT_EQ(MassFactorOf(18, Report()), 0.0);
-  EXPECT_EQ(TimeFactorOf(kNone, Report()), 0.0);
+  EXPECT_EQ(UnitFactorOf(kKnotIndex, UnitTable::Length, Report()), 0.0);
+  EXPECT_EQ(UnitFactorOf(18, UnitTable::Mass, Report()), 0.0);
+  EXPECT_EQ(UnitFactorOf(kNone, UnitTable::Time, Report()), 0.0);
   EXPECT_EQ(log_, (std::vector<std::string>{"box", "box", "box"}));
-  EXPECT_EQ(TimeFactorOf(kHourIndex, Report()), 3600.0);
+  EXPECT_EQ(UnitFactorOf(kHourIndex, UnitTable::Time, Report()), 3600.0);
   EXPECT_EQ(log_.size(), 3u);  // a list with an entry shows no box
 }
 
 TEST_F(ConversionLog, MissingSecondLengthListDividesByZeroAfterTheBox) {
   Run([&] {
-    return ConvertLengthValue(5, List("1", kMetre, ListKind::Length),
-                              List("2", kNone, ListKind::Length));
+    return ConvertLengthValue(5, List("1", kMetre, UnitTable::Length),
+                              List("2", kNone, UnitTable::Length));
   });
   EXPECT_EQ(log_, (std::vector<std::string>{"look 1", "look 2", "box", "EZeroDivide"}));
 }
 
 TEST_F(ConversionLog, ZeroOverMissingSecondListIsInvalid) {
   Run([&] {
-    return ConvertLengthValue(0, List("1", kMetre, ListKind::Length),
-                              List("2", kNone, ListKind::Length));
+    return ConvertLengthValue(0, List("1", kMetre, UnitTable::Length),
+                              List("2", kNone, UnitTable::Length));
   });
   EXPECT_EQ(log_, (std::vector<std::string>{"look 1", "look 2", "box", "EInvalidOp"}));
 }
 
 TEST_F(ConversionLog, MissingFirstListGivesZero) {
   Run([&] {
-    return ConvertLengthValue(5, List("1", kNone, ListKind::Length),
-                              List("2", kMetre, ListKind::Length));
+    return ConvertLengthValue(5, List("1", kNone, UnitTable::Length),
+                              List("2", kMetre, UnitTable::Length));
   });
   EXPECT_EQ(log_, (std::vector<std::string>{"look 1", "box", "look 2", "result 0.000000"}));
 }
 
 TEST_F(ConversionLog, BothMassListsMissingShowTwoBoxesThenInvalid) {
-  Run([&] { return ConvertMassValue(5, MassList("1", kNone), MassList("2", 18)); });
+  Run([&] {
+    return ConvertMass("5", ',', List("1", kNone, UnitTable::Mass), List("2", 18, UnitTable::Mass))
+        .value();
+  });
   EXPECT_EQ(log_, (std::vector<std::string>{"look 1", "box", "look 2", "box", "EInvalidOp"}));
 }
 
 TEST_F(ConversionLog, AreaLooksAtTheSecondSideAfterTheFirst) {
   Run([&] {
-    return ConvertAreaValue(2, List("1", kNone, ListKind::Area), List("2", 24, ListKind::Area));
+    return ConvertAreaValue(2, List("1", kNone, UnitTable::Area), List("2", 24, UnitTable::Area));
   });
   EXPECT_EQ(log_, (std::vector<std::string>{"look 1", "box", "look 2", "box", "EInvalidOp"}));
 }
@@ -154,9 +145,10 @@ TEST_F(ConversionLog, SpeedLooksAtListsInOrderUpToTheFirstDivisionError) {
     SCOPED_TRACE(row.what);
     log_.clear();
     Run([&] {
-      return ConvertSpeedValue(
-          1, List("d1", row.distance1, ListKind::SpeedDistance), TimeList("t1", row.time1),
-          List("d2", row.distance2, ListKind::SpeedDistance), TimeList("t2", row.time2));
+      return ConvertSpeedValue(1, List("d1", row.distance1, UnitTable::SpeedDistance),
+                               List("t1", row.time1, UnitTable::Time),
+                               List("d2", row.distance2, UnitTable::SpeedDistance),
+                               List("t2", row.time2, UnitTable::Time));
     });
     EXPECT_EQ(log_, row.log);
   }
@@ -168,7 +160,7 @@ TEST(ConversionArithmetic, RoundsEachStepToDouble) {
   EXPECT_EQ(ConvertLengthValue(1.78, Fixed(0.3048), Fixed(0.7112)), 0.542544 / 0.7112);
   EXPECT_EQ(ConvertLengthValue(-3, Fixed(1), Fixed(1000)), -0.003);
   EXPECT_EQ(ConvertLengthValue(1, Fixed(0.0254), Fixed(0.0254)), 1.0);
-  EXPECT_EQ(ConvertMassValue(1, Fixed(0.0000648), Fixed(1)), 0.0000648);
+  EXPECT_EQ(ConvertMass("1", ',', Fixed(0.0000648), Fixed(1)), 0.0000648);
   EXPECT_EQ(ConvertSpeedValue(1, Fixed(1852), Fixed(3600), Fixed(1), Fixed(1)), 1852.0 / 3600);
   // 1 m per month in m per year: 365/30
   EXPECT_EQ(ConvertSpeedValue(1, Fixed(1), Fixed(2592000), Fixed(1), Fixed(31536000)), 365.0 / 30);

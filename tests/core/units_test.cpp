@@ -8,40 +8,40 @@ namespace tarvola {
 namespace {
 
 TEST(UnitLabels, ListsHaveTheirItemCounts) {
-  EXPECT_EQ(LengthLabels().size(), 19u);
-  EXPECT_EQ(SpeedDistanceLabels().size(), 20u);
-  EXPECT_EQ(AreaLabels().size(), 24u);
-  EXPECT_EQ(MassLabels().size(), 18u);
-  EXPECT_EQ(TimeLabels().size(), 6u);
+  EXPECT_EQ(LabelsOf(UnitTable::Length).size(), 19u);
+  EXPECT_EQ(LabelsOf(UnitTable::SpeedDistance).size(), 20u);
+  EXPECT_EQ(LabelsOf(UnitTable::Area).size(), 24u);
+  EXPECT_EQ(LabelsOf(UnitTable::Mass).size(), 18u);
+  EXPECT_EQ(LabelsOf(UnitTable::Time).size(), 6u);
 }
 
 // The blanks inside and at the end of labels are part of what the lists show.
 TEST(UnitLabels, KeepTheirBlanksAndOrder) {
-  EXPECT_EQ(LengthLabels()[11], "ярд  (3 фута)");
-  EXPECT_EQ(LengthLabels()[17], "верста  (1,0668км.)");
-  EXPECT_EQ(AreaLabels()[5], "кв. кабельтов ");
-  EXPECT_EQ(AreaLabels()[11], "кв. ярд  ");
-  EXPECT_EQ(AreaLabels()[17], "кв. верста  ");
-  EXPECT_EQ(AreaLabels()[6], "кв. морск. миля (рус.)");
-  EXPECT_EQ(AreaLabels()[19], "акр= 4840 кв. ярдов");
-  EXPECT_EQ(AreaLabels()[23], "кв. десятина (хоз-я 18-19 век) = 3200кв. саженей");
-  EXPECT_EQ(SpeedDistanceLabels()[kKnotIndex], "узел (=миля/час)");
-  EXPECT_EQ(MassLabels()[17], "унция (ст. англ. Апт. 31,1035г.)");
-  EXPECT_EQ(TimeLabels()[kHourIndex], "час");
+  EXPECT_EQ(LabelsOf(UnitTable::Length)[11], "ярд  (3 фута)");
+  EXPECT_EQ(LabelsOf(UnitTable::Length)[17], "верста  (1,0668км.)");
+  EXPECT_EQ(LabelsOf(UnitTable::Area)[5], "кв. кабельтов ");
+  EXPECT_EQ(LabelsOf(UnitTable::Area)[11], "кв. ярд  ");
+  EXPECT_EQ(LabelsOf(UnitTable::Area)[17], "кв. верста  ");
+  EXPECT_EQ(LabelsOf(UnitTable::Area)[6], "кв. морск. миля (рус.)");
+  EXPECT_EQ(LabelsOf(UnitTable::Area)[19], "акр= 4840 кв. ярдов");
+  EXPECT_EQ(LabelsOf(UnitTable::Area)[23], "кв. десятина (хоз-я 18-19 век) = 3200кв. саженей");
+  EXPECT_EQ(LabelsOf(UnitTable::SpeedDistance)[kKnotIndex], "узел (=миля/час)");
+  EXPECT_EQ(LabelsOf(UnitTable::Mass)[17], "унция (ст. англ. Апт. 31,1035г.)");
+  EXPECT_EQ(LabelsOf(UnitTable::Time)[kHourIndex], "час");
 }
 
 TEST(UnitLabels, SpeedDistanceListRepeatsTheLengthList) {
-  for (std::size_t i = 0; i < LengthLabels().size(); ++i) {
-    EXPECT_EQ(SpeedDistanceLabels()[i], LengthLabels()[i]) << i;
+  for (std::size_t i = 0; i < LabelsOf(UnitTable::Length).size(); ++i) {
+    EXPECT_EQ(LabelsOf(UnitTable::SpeedDistance)[i], LabelsOf(UnitTable::Length)[i]) << i;
   }
 }
 
 TEST(UnitLabels, InitialSelectionsNameTheBaseUnits) {
-  EXPECT_EQ(LengthLabels()[kInitialLengthIndex], "м.");
-  EXPECT_EQ(AreaLabels()[kInitialAreaIndex], "кв. м.");
-  EXPECT_EQ(MassLabels()[kInitialMassIndex], "кг.");
-  EXPECT_EQ(SpeedDistanceLabels()[kInitialDistanceIndex], "м.");
-  EXPECT_EQ(TimeLabels()[kInitialTimeIndex], "сек.");
+  EXPECT_EQ(LabelsOf(UnitTable::Length)[kInitialLengthIndex], "м.");
+  EXPECT_EQ(LabelsOf(UnitTable::Area)[kInitialAreaIndex], "кв. м.");
+  EXPECT_EQ(LabelsOf(UnitTable::Mass)[kInitialMassIndex], "кг.");
+  EXPECT_EQ(LabelsOf(UnitTable::SpeedDistance)[kInitialDistanceIndex], "м.");
+  EXPECT_EQ(LabelsOf(UnitTable::Time)[kInitialTimeIndex], "сек.");
 }
 
 // The area each side stands for, squared in double precision: a wrong digit in a side shows
@@ -66,29 +66,30 @@ TEST(LinearFactors, AreaSidesSquareToTheListedAreas) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.index);
-    const auto side = LinearFactorAt(row.index, ListKind::Area);
+    const auto side = FactorAt(UnitTable::Area, row.index);
     ASSERT_TRUE(side.has_value());
     EXPECT_EQ(*side * *side, row.area);
   }
 }
 
 TEST(LinearFactors, SharedEntriesAreTheSameForEveryKind) {
-  for (int i = 0; i < 19; ++i) {
+  for (int i = 0; i < static_cast<int>(LabelsOf(UnitTable::Length).size()); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(LinearFactorAt(i, ListKind::Length), LinearFactorAt(i, ListKind::Area));
-    EXPECT_EQ(LinearFactorAt(i, ListKind::Length), LinearFactorAt(i, ListKind::SpeedDistance));
+    EXPECT_EQ(FactorAt(UnitTable::Length, i), FactorAt(UnitTable::Area, i));
+    EXPECT_EQ(FactorAt(UnitTable::Length, i), FactorAt(UnitTable::SpeedDistance, i));
   }
-  EXPECT_EQ(LinearFactorAt(4, ListKind::Length), 1000.0);
-  EXPECT_EQ(LinearFactorAt(8, ListKind::Length), 1609.0);  // the program's statute mile
-  EXPECT_EQ(LinearFactorAt(9, ListKind::Length), LinearFactorAt(12, ListKind::Length));
-  EXPECT_EQ(LinearFactorAt(10, ListKind::Length), LinearFactorAt(13, ListKind::Length));
+  EXPECT_EQ(FactorAt(UnitTable::Length, 4), 1000.0);
+  EXPECT_EQ(FactorAt(UnitTable::Length, 8), 1609.0);  // the program's statute mile
+  EXPECT_EQ(FactorAt(UnitTable::Length, 9), FactorAt(UnitTable::Length, 12));
+  EXPECT_EQ(FactorAt(UnitTable::Length, 10), FactorAt(UnitTable::Length, 13));
 }
 
+// The knot's index is the acre in the area list and lies beyond the length list.
 TEST(LinearFactors, EntryNineteenDependsOnTheListKind) {
-  EXPECT_EQ(LinearFactorAt(19, ListKind::SpeedDistance), 1852.0);
-  EXPECT_EQ(LinearFactorAt(19, ListKind::SpeedDistance), LinearFactorAt(6, ListKind::Length));
-  EXPECT_EQ(LinearFactorAt(19, ListKind::Area), 63.61493535326433);
-  EXPECT_EQ(LinearFactorAt(19, ListKind::Length), std::nullopt);
+  EXPECT_EQ(FactorAt(UnitTable::SpeedDistance, kKnotIndex), 1852.0);
+  EXPECT_EQ(FactorAt(UnitTable::SpeedDistance, kKnotIndex), FactorAt(UnitTable::Length, 6));
+  EXPECT_EQ(FactorAt(UnitTable::Area, kKnotIndex), 63.61493535326433);
+  EXPECT_EQ(FactorAt(UnitTable::Length, kKnotIndex), std::nullopt);
 }
 
 TEST(Factors, IndexWithoutEntryHasNoFactor) {
@@ -96,29 +97,31 @@ TEST(Factors, IndexWithoutEntryHasNoFactor) {
     const char* what;
     std::optional<double> factor;
   } rows[] = {
-      {"length -1", LinearFactorAt(-1, ListKind::Length)},
-      {"length 20", LinearFactorAt(20, ListKind::Length)},
-      {"distance -1", LinearFactorAt(-1, ListKind::SpeedDistance)},
-      {"distance 20", LinearFactorAt(20, ListKind::SpeedDistance)},
-      {"area -1", LinearFactorAt(-1, ListKind::Area)},
-      {"area 24", LinearFactorAt(24, ListKind::Area)},
-      {"mass -1", MassFactorAt(-1)},
-      {"mass 18", MassFactorAt(18)},
-      {"time -1", TimeFactorAt(-1)},
-      {"time 6", TimeFactorAt(6)},
+      {"length -1", FactorAt(UnitTable::Length, -1)},
+      {"length 20", FactorAt(UnitTable::Length, 20)},
+      {"distance -1", FactorAt(UnitTable::SpeedDistance, -1)},
+      {"distance 20", FactorAt(UnitTable::SpeedDistance, 20)},
+      {"area -1", FactorAt(UnitTable::Area, -1)},
+      {"area 24", FactorAt(UnitTable::Area, 24)},
+      {"mass -1", FactorAt(UnitTable::Mass, -1)},
+      {"mass 18", FactorAt(UnitTable::Mass, 18)},
+      {"time -1", FactorAt(UnitTable::Time, -1)},
+      {"time 6", FactorAt(UnitTable::Time, 6)},
   };
   for (const auto& row : rows) EXPECT_EQ(row.factor, std::nullopt) << row.what;
 }
 
 TEST(Factors, MassAndTimeEntries) {
-  EXPECT_EQ(MassFactorAt(0), 0.000001);
-  EXPECT_EQ(MassFactorAt(2), 1.0);
-  EXPECT_EQ(MassFactorAt(6), 0.37324177);
-  EXPECT_EQ(MassFactorAt(13), 0.0000648);
-  EXPECT_EQ(MassFactorAt(17), 0.0311035);
-  EXPECT_EQ(TimeFactorAt(kHourIndex), 3600.0);
-  EXPECT_EQ(*TimeFactorAt(4), 30 * *TimeFactorAt(3));   // a month is 30 days
-  EXPECT_EQ(*TimeFactorAt(5), 365 * *TimeFactorAt(3));  // a year is 365 days
+  EXPECT_EQ(FactorAt(UnitTable::Mass, 0), 0.000001);
+  EXPECT_EQ(FactorAt(UnitTable::Mass, 2), 1.0);
+  EXPECT_EQ(FactorAt(UnitTable::Mass, 6), 0.37324177);
+  EXPECT_EQ(FactorAt(UnitTable::Mass, 13), 0.0000648);
+  EXPECT_EQ(FactorAt(UnitTable::Mass, 17), 0.0311035);
+  EXPECT_EQ(FactorAt(UnitTable::Time, kHourIndex), 3600.0);
+  EXPECT_EQ(*FactorAt(UnitTable::Time, 4),
+            30 * *FactorAt(UnitTable::Time, 3));  // a month is 30 days
+  EXPECT_EQ(*FactorAt(UnitTable::Time, 5),
+            365 * *FactorAt(UnitTable::Time, 3));  // a year is 365 days
 }
 
 }  // namespace

@@ -8,7 +8,10 @@ foreach(case IN LISTS cases)
   list(GET case 1 layer)
   list(GET case 2 header)
   list(GET case 3 expected)
-  execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target ${target}
+  # The compiler's messages in English whatever the user's locale, so the missing file reads
+  # as the pattern below has it.
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C LANGUAGE=
+                          ${CMAKE_COMMAND} --build ${BUILD_DIR} --target ${target}
                   OUTPUT_VARIABLE out ERROR_VARIABLE out RESULT_VARIABLE status)
   string(REPLACE "." "\\." pattern "${header}")
   # g++: "settings/inifile.h: No such file or directory"; clang: "'settings/inifile.h' file not found"

@@ -194,10 +194,34 @@ TEST(TIniFileWrite, KeepsPermissionBitsAndFollowsSymbolicLinks) {
   TestFolder folder;
   const std::string path = folder / "Tarvola.INI";
   WriteFile(path, "[Form]\r\nTop=1\r\n");
-  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
-  TIniFile(path).WriteInteger("Form", "Top", 2);
   struct stat info;
+  // The new file is made no more readable than the old one, less the umask (0644 for 0664
+  // under 022), and then takes the old one's bits: a group-writable file stays so.
+  const mode_t umaskBefore = ::umask(022);
+  for (const mode_t mode : {0640u, 0664u}) {
+    SCOPED_TRACE(mode);
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+    TIniFile(path).WriteInteger("Form", "Top", 2);
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, mode);
+  }
+  ::umask(umaskBefore);
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  // A file in a group that is not the saver's own keeps its group: root's test user's group,
+  // or another group of the user's.
+  const gid_t group = [] {
+    if (::geteuid() == 0) return testing::UnprivilegedUser().gid;
+    gid_t groups[256];
+    const int n = ::getgroups(256, groups);
+    for (int i = 0; i < n; ++i)
+      if (groups[i] != ::getegid()) return groups[i];
+    return ::getegid();
+  }();
+  ASSERT_NE(group, ::getegid()) << "the user is in no other group to give the file";
+  ASSERT_EQ(::chown(path.c_str(), static_cast<uid_t>(-1), group), 0);
+  TIniFile(path).WriteInteger("Form", "Top", 2);
   ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_gid, group);
   EXPECT_EQ(info.st_mode & 07777, 0640u);
 
   const std::string link = folder / "link.INI";

@@ -125,6 +125,13 @@ TEST(LocateSettings, AReadOnlyFileBesideStartsTheUsersOwnCopy) {
   // A folder that takes new files keeps a new file beside the program.
   EXPECT_EQ(LocateSettings(program + "/Other.INI", config).file, program + "/Other.INI");
   ASSERT_TRUE(SetAttributes(beside, FILE_ATTRIBUTE_NORMAL));
+  // Writable again, the file beside the program is the one saved.
+  EXPECT_EQ(LocateSettings(beside, config).file, beside);
+  // A folder in the file's place is no settings file: the user's own copy, no starting point.
+  ASSERT_TRUE(std::filesystem::create_directory(testing::FsPath(program + "/Folder.INI")));
+  const SettingsLocation folder = LocateSettings(program + "/Folder.INI", config);
+  EXPECT_EQ(folder.file, config + "/Tarvola/Folder.INI");
+  EXPECT_EQ(folder.startingPoint, "");
 }
 
 #else
@@ -228,6 +235,53 @@ TEST(PrepareForSaving, CopiesTheStartingPointToWhereTheUsersLinkPoints) {
   EXPECT_TRUE(std::filesystem::is_symlink(own));
 }
 #endif
+
+#ifndef _WIN32
+// A program in a system folder never keeps its settings beside itself, whoever runs it: root,
+// who may write there, gets a copy of its own as every user does. Nothing is written here.
+TEST(LocateSettings, AProgramInASystemFolderNeverWritesBesideItself) {
+  TestFolder root;
+  const std::string config = root / "config";
+  const struct {
+    const char* beside;
+    const char* own;
+  } cases[] = {
+      {"/usr/bin/Tarvola.INI", "/Tarvola/Tarvola.INI"},
+      {"/usr/local/bin/Foo.INI", "/Tarvola/Foo.INI"},
+      {"/usr/lib/tarvola/../../bin/Tarvola.INI", "/Tarvola/Tarvola.INI"},
+      {"/bin/Tarvola.INI", "/Tarvola/Tarvola.INI"},
+      {"/sbin/Tarvola.INI", "/Tarvola/Tarvola.INI"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.beside);
+    EXPECT_EQ(LocateSettings(c.beside, config).file, config + c.own);
+    EXPECT_EQ(LocateSettings(c.beside, "").file, "") << "nowhere to save, never beside";
+  }
+  // A folder that merely starts like one of them is the user's own.
+  const std::string usrlike = root / "usr";
+  std::filesystem::create_directory(usrlike);
+  EXPECT_EQ(LocateSettings(usrlike + "/Tarvola.INI", config).file, usrlike + "/Tarvola.INI");
+}
+#endif
+
+// No executable path known (the system gives none for a program in a folder deeper than its
+// path limit): the settings are the user's own, never ".INI" in the current folder.
+TEST(LocateSettings, NoExecutablePathGivesTheUsersOwnFile) {
+  TestFolder root;
+  const std::string config = root / "config";
+  for (const std::string& beside : {SettingsPathFor(""), std::string("Tarvola.INI")}) {
+    SCOPED_TRACE(beside);
+    const SettingsLocation location = LocateSettings(beside, config);
+    EXPECT_EQ(location.file, config + "/Tarvola/Tarvola.INI");
+    EXPECT_EQ(location.startingPoint, "");
+    EXPECT_EQ(LocateSettings(beside, "").file, "");
+  }
+  // "" names no file: no save makes one in the current folder, and the load reads nothing.
+  EXPECT_THROW(TIniFile("").WriteInteger("Form", "Top", 1), EIniFileException);
+  PrepareForSaving({"", root / "start.INI"});
+  EXPECT_FALSE(std::filesystem::exists(".INI"));
+  EXPECT_EQ(TIniFile("").ReadInteger("Form", "Top", 5), 5);
+}
 
 TEST(LocateSettings, NoConfigurationFolderKnownKeepsTheFileBeside) {
   TestFolder root;

@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <csignal>
@@ -17,6 +20,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -39,11 +43,14 @@ using testing::TestUser;
 using testing::UnprivilegedChild;
 using testing::WriteFile;
 
-// Two windows that differ in every key.
+// Two windows that differ in every key (0 and 1), and a third one (2) that differs from both.
 WindowSettings Window(int which) {
   WindowSettings window;
   window.bounds = WindowSettings::Bounds{.top = 0, .left = 0, .height = 129, .width = 1024};
-  if (which == 1) {
+  if (which == 2) {
+    window.page = "TabSheet5";
+    window.List(UnitList::MassBox_2) = 4;
+  } else if (which == 1) {
     for (UnitList list : kUnitLists) window.List(list) = 1;
     window.bounds = WindowSettings::Bounds{.top = 300, .left = 40, .height = 140, .width = 600};
     window.windowState = kStateMinimised;
@@ -246,6 +253,73 @@ TEST(SharedFolder, ALinkAnotherUserPlantedIsNeverWrittenThrough) {
   });
 }
 
+// Names in the file's place that a save cannot replace there, or that are no settings file,
+// made by the other user (open to everyone, so that only their kind stops a save) or by the
+// user: each sends the settings to the user's own copy, which starts afresh (nothing of the
+// name is read: another user's file there may have been planted) and saves without an error.
+TEST(SharedFolder, ANameThatCannotBeReplacedThereSendsTheSaveToTheUsersOwnCopy) {
+  enum Entry { Pipe, Folder, Socket, Large, OpenFile };
+  const struct {
+    Entry entry;
+    const char* what;
+  } entries[] = {
+      {Pipe, "a FIFO"},          {Folder, "a folder"},
+      {Socket, "a socket"},      {Large, "a file over the 4 MiB limit"},
+      {OpenFile, "a 0666 file"},
+  };
+  const std::string planted = "[Form]\r\nalign=1\r\nplanted=1\r\n";
+  for (SharedFolder::Kind kind : {SharedFolder::Sticky, SharedFolder::Group}) {
+    for (const bool byOther : {true, false}) {
+      for (const auto& e : entries) {
+        if (!byOther && e.entry == OpenFile) continue;  // the user's own file: the usual case
+        SCOPED_TRACE(std::string(KindName(kind)) + ", " + e.what +
+                     (byOther ? " of the other user" : " of the user's own"));
+        SharedFolder folder(kind);
+        const std::string name = folder.Beside();
+        auto make = [&] {
+          switch (e.entry) {
+            case Pipe:
+              ASSERT_EQ(::mkfifo(name.c_str(), 0666), 0);
+              break;
+            case Folder:
+              ASSERT_EQ(::mkdir(name.c_str(), 0777), 0);
+              break;
+            case Socket: {
+              const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+              sockaddr_un address{};
+              address.sun_family = AF_UNIX;
+              ASSERT_LT(name.size(), sizeof address.sun_path);
+              name.copy(address.sun_path, name.size());
+              ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+              ::close(fd);
+              break;
+            }
+            case Large:
+              WriteFile(name, planted + std::string(kMaxSettingsFileBytes, ';'));
+              break;
+            case OpenFile:
+              WriteFile(name, planted);
+              break;
+          }
+          ::chmod(name.c_str(), e.entry == Folder || e.entry == Socket ? 0777 : 0666);
+        };
+        if (byOther)
+          folder.AsOther(make);
+        else
+          folder.AsUser(make);
+        folder.AsUser([&] {
+          const SettingsLocation location = LocateSettings(name, folder.config);
+          EXPECT_EQ(location.file, folder.Own());
+          EXPECT_EQ(location.startingPoint, "");
+          EXPECT_EQ(ReadWindowSettings(FileToRead(location)).align, 0);
+          FirstClose(folder);
+          EXPECT_EQ(ReadFile(folder.Own()), Alone(0));
+        });
+      }
+    }
+  }
+}
+
 TEST(SharedFolder, NoCopyIsMoreReadableThanTheFileItStartsFrom) {
   const std::string secret = "[Form]\r\nsecret=42\r\n";
   for (SharedFolder::Kind kind : {SharedFolder::Sticky, SharedFolder::Group}) {
@@ -302,7 +376,9 @@ TEST(SharedFolder, PlantedTemporaryNamesDoNotCancelTheSave) {
   }
 }
 
-TEST(SharedFolder, APlantedLockNeitherStallsNorUnlocksNorRedirectsTheSave) {
+// Earlier versions ordered their saves by a lock file beside the settings file; a save takes no
+// lock now, and whatever another user plants under that name changes nothing.
+TEST(SharedFolder, APlantedLockNeitherStallsNorRedirectsTheSave) {
   enum Plant { HeldOpenLock, PrivateLock, LinkLock };
   const struct {
     Plant plant;
@@ -315,7 +391,7 @@ TEST(SharedFolder, APlantedLockNeitherStallsNorUnlocksNorRedirectsTheSave) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     SharedFolder folder(SharedFolder::Sticky);
-    const std::string lock = LockPathFor(folder.Beside());
+    const std::string lock = folder.shared + "/.Tarvola.INI.lock";
     const std::string victim = folder.home + "/made";
     std::unique_ptr<UnprivilegedChild> holder;
     Signal held;
@@ -346,21 +422,20 @@ TEST(SharedFolder, APlantedLockNeitherStallsNorUnlocksNorRedirectsTheSave) {
   }
 }
 
-// A lock file of the user's own that others may read (as earlier versions made it) is made
-// private, so that no other user can open it to hold it.
-TEST(SharedFolder, TheUsersOwnLockFileIsMadePrivate) {
+// A save leaves the file and nothing else: no lock file, no temporary file.
+TEST(SharedFolder, ASaveLeavesNothingButTheFile) {
   TestFolder folder;
   const std::string path = folder / "Tarvola.INI";
-  WriteFile(LockPathFor(path), "");
-  ASSERT_EQ(::chmod(LockPathFor(path).c_str(), 0644), 0);
   WriteWindowSettings(path, Window(0));
-  struct stat info;
-  ASSERT_EQ(::stat(LockPathFor(path).c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  WriteWindowSettings(path, Window(1));
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+    names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"Tarvola.INI"});
 }
 
-// Copies that reach one file through links in two folders save one after the other.
-TEST(SeveralCopies, LinksInTwoFoldersToOneFileShareTheLock) {
+// Copies that reach one file through links in two folders each leave it whole.
+TEST(SeveralCopies, LinksInTwoFoldersToOneFileLeaveItWhole) {
   TestFolder root;
   const std::string file = root / "real/Tarvola.INI";
   std::filesystem::create_directories(root / "real");
@@ -407,45 +482,74 @@ TEST(SeveralCopies, ALoadDuringSavesReadsOneWholeState) {
   EXPECT_GT(reads, 0);
 }
 
-// A save slower than the lock wait (a slow stick: every fsync 400 ms, a save about 8.5 s) is
-// waited for while it makes progress; the copy that saves after it decides the whole file.
-TEST(SlowDisk, ASaveSlowerThanTheLockWaitIsWaitedFor) {
+// A save held in the middle (its flush stalled, as on a stick that stops answering for a
+// while, or a copy stopped by its debugger): a copy that starts meanwhile reads the whole old
+// state at once, a copy that closes meanwhile saves its own whole state, and the held save, let
+// go, puts its whole state in place last.
+TEST(SlowDisk, AStalledSaveNeitherBlendsNorCancelsAnother) {
   TestFolder folder;
   const std::string path = folder / "Tarvola.INI";
-  const pid_t slow =
-      StartCopy({"TARVOLA_TEST_SAVE=0" + path, "LD_PRELOAD=" TARVOLA_SLOW_FSYNC,
-                 "TARVOLA_FSYNC_DELAY_MS=400", "ASAN_OPTIONS=verify_asan_link_order=0"});
-  ASSERT_GT(slow, 0);
-  // Its first key is written: it holds the lock, with 20 keys to go.
-  ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(path); }, std::chrono::seconds(30)));
-  EXPECT_NO_THROW(WriteWindowSettings(path, Window(1)));
-  EXPECT_TRUE(ExitedWith(slow, 0));
+  const std::string gate = folder / "gate";
+  WriteWindowSettings(path, Window(0));
+  WriteFile(gate, "");
+  const pid_t held = StartCopy({"TARVOLA_TEST_SAVE=1" + path, "LD_PRELOAD=" TARVOLA_SLOW_FSYNC,
+                                "TARVOLA_FSYNC_DELAY_MS=0", "TARVOLA_FSYNC_GATE=" + gate,
+                                "ASAN_OPTIONS=verify_asan_link_order=0"});
+  ASSERT_GT(held, 0);
+  ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(gate + ".waiting"); },
+                      std::chrono::seconds(30)));
+
+  TestFolder alone;
+  WriteWindowSettings(alone / "read.INI", ReadWindowSettings(path));
+  EXPECT_EQ(ReadFile(alone / "read.INI"), Alone(0)) << "a load during the held save";
+  EXPECT_NO_THROW(WriteWindowSettings(path, Window(2))) << "a close during the held save";
+  EXPECT_EQ(ReadFile(path), Alone(2));
+
+  std::filesystem::remove(gate);
+  EXPECT_TRUE(ExitedWith(held, 0));
   EXPECT_EQ(ReadFile(path), Alone(1));
 }
 
-// A copy stopped in the middle of its save holds the lock and makes no progress: the other
-// copy's save says it cannot write rather than write beside it, and changes nothing.
-TEST(SlowDisk, ACopyStoppedMidSaveGivesTheErrorInsteadOfAMix) {
+// What a power cut may leave: the new file is flushed to the disk before it is renamed into
+// place, so the name never leads to a file whose bytes were not written yet.
+TEST(SlowDisk, TheNewFileIsFlushedBeforeItIsRenamedIntoPlace) {
+  TestFolder folder;
+  const std::string path = folder / "Tarvola.INI";
+  const std::string log = folder / "calls";
+  const pid_t saver = StartCopy({"TARVOLA_TEST_SAVE=1" + path, "LD_PRELOAD=" TARVOLA_SLOW_FSYNC,
+                                 "TARVOLA_FSYNC_DELAY_MS=0", "TARVOLA_FSYNC_LOG=" + log,
+                                 "ASAN_OPTIONS=verify_asan_link_order=0"});
+  ASSERT_GT(saver, 0);
+  ASSERT_TRUE(ExitedWith(saver, 0));
+  EXPECT_EQ(ReadFile(path), Alone(1));
+  std::vector<std::string> flushed, renamed;
+  std::istringstream calls(ReadFile(log));
+  for (std::string line; std::getline(calls, line);) {
+    if (line.starts_with("fsync ")) flushed.push_back(line.substr(6));
+    if (line.starts_with("rename ") && line.ends_with(" " + path)) {
+      const std::string from = line.substr(7, line.size() - 8 - path.size());
+      renamed.push_back(from);
+      EXPECT_NE(std::find(flushed.begin(), flushed.end(), from), flushed.end())
+          << from << " renamed over the file unflushed; calls:\n"
+          << ReadFile(log);
+    }
+  }
+  EXPECT_EQ(renamed.size(), 1u) << "one replacement per save; calls:\n" << ReadFile(log);
+}
+
+// Times beyond 2262 (a clock set far ahead, a file from such a clock) do not fit a count of
+// nanoseconds in 64 bits; a save and a load must still work under such a clock.
+TEST(FileTimes, ASaveUnderAClockInTheYear9999) {
+  ASSERT_STRNE(TARVOLA_LIBFAKETIME, "") << "libfaketime is missing: scripts/deps.sh --test";
   TestFolder folder;
   const std::string path = folder / "Tarvola.INI";
   WriteWindowSettings(path, Window(0));
-  Signal held;
-  UnprivilegedChild stopped({::geteuid(), ::getegid()}, [&] {
-    const SaveLock lock(path);
-    TIniFile(path).WriteInteger("Form", "Top", 77);
-    held.Give();
-    ::raise(SIGSTOP);
-  });
-  stopped.Go();
-  ASSERT_TRUE(held.Taken());
-  const std::string before = ReadFile(path);
-  try {
-    WriteWindowSettings(path, Window(1));
-    ADD_FAILURE() << "saved beside a copy that holds the lock";
-  } catch (const EIniFileException& e) {
-    EXPECT_EQ(e.Message(), "Unable to write to " + path);
-  }
-  EXPECT_EQ(ReadFile(path), before);
+  const pid_t saver =
+      StartCopy({"TARVOLA_TEST_SAVE=1" + path, "LD_PRELOAD=" TARVOLA_LIBFAKETIME,
+                 "FAKETIME=@9999-12-31 23:59:55", "ASAN_OPTIONS=verify_asan_link_order=0"});
+  ASSERT_GT(saver, 0);
+  EXPECT_TRUE(ExitedWith(saver, 0));
+  EXPECT_EQ(ReadFile(path), Alone(1));
 }
 
 // A copy that starts in another pid namespace (a container, a sandbox) sees none of this

@@ -224,36 +224,43 @@ void RunInChild(const std::function<void()>& body) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
 
-// The save stops at the key that cannot be written; the keys before it stay in the file,
-// whole, and the hidden mark is not given. A file-size limit (prlimit --fsize) is such a
-// failure, in a process that has SIGXFSZ as the system leaves it: the write fails instead of
-// the signal killing the program, and no temporary file is left behind.
-TEST(Write, StopsAtTheFirstKeyThatCannotBeWritten) {
+// A save that cannot be written leaves the file exactly as it was, every key of it, or no
+// file where there was none, and gives no hidden mark. A file-size limit (prlimit --fsize)
+// is such a failure, in a process that has SIGXFSZ as the system leaves it: the write fails
+// instead of the signal killing the program, and no temporary file is left behind.
+TEST(Write, ASaveThatFailsWritesNothing) {
   TestFolder folder;
-  const std::string path = folder / "Tarvola.INI";
   WindowSettings window = FirstRunWindow();
   window.bounds->top = 50;
   window.bounds->left = 60;
-
-  RunInChild([&] {
-    std::signal(SIGXFSZ, SIG_DFL);
-    rlimit small;
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &small), 0);
-    small.rlim_cur = 40;  // room for "[Form]", "Top", "Left", "WState" but not "Height"
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    hiddenMarks = 0;
-    std::string message;
-    try {
-      WriteWindowSettings(path, window, CountHiddenMark);
-    } catch (const EIniFileException& e) {
-      message = e.Message();
-    }
-    EXPECT_EQ(message, "Unable to write to " + path);
-    EXPECT_EQ(hiddenMarks, 0);
-  });
-  EXPECT_EQ(ReadFile(path), "[Form]\r\nTop=50\r\nLeft=60\r\nWState=0\r\n");
+  const std::string before = "[Form]\r\nTop=1\r\n; by hand\r\n";
+  for (const bool exists : {true, false}) {
+    SCOPED_TRACE(exists ? "a file there" : "no file yet");
+    const std::string path = folder / (exists ? "Tarvola.INI" : "New.INI");
+    if (exists) WriteFile(path, before);
+    RunInChild([&] {
+      std::signal(SIGXFSZ, SIG_DFL);
+      rlimit small;
+      ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &small), 0);
+      small.rlim_cur = 40;  // room for "[Form]", "Top", "Left", "WState" but not the rest
+      ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+      hiddenMarks = 0;
+      std::string message;
+      try {
+        WriteWindowSettings(path, window, CountHiddenMark);
+      } catch (const EIniFileException& e) {
+        message = e.Message();
+      }
+      EXPECT_EQ(message, "Unable to write to " + path);
+      EXPECT_EQ(hiddenMarks, 0);
+    });
+    if (exists)
+      EXPECT_EQ(ReadFile(path), before);
+    else
+      EXPECT_FALSE(std::filesystem::exists(path));
+  }
   for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
-    EXPECT_FALSE(entry.path().string().ends_with(".tmp")) << entry.path();
+    EXPECT_EQ(entry.path().filename(), "Tarvola.INI");
 }
 #endif
 

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "core/units.h"
 #include "form_fixture.h"
 #include "form_test.h"
 
@@ -90,7 +91,7 @@ class ConversionPagesTest : public FormTest {
 
   void KnotOnFirstSideHidesItsTimeList() {
     FormFixture::Pick(form().SpeedBox1_2, 4);  // "месяц", replaced by the hour
-    FormFixture::Pick(form().SpeedBox1_1, 19);
+    FormFixture::Pick(form().SpeedBox1_1, kKnotIndex);
     // Even with the input empty.
     QCOMPARE(form().SpeedBox1_2->ItemIndex(), 2);
     QVERIFY(form().SpeedBox1_2->isHidden());
@@ -108,7 +109,7 @@ class ConversionPagesTest : public FormTest {
   }
 
   void KnotOnSecondSideHidesOnlyThatSide() {
-    FormFixture::Pick(form().SpeedBox2_1, 19);
+    FormFixture::Pick(form().SpeedBox2_1, kKnotIndex);
     QVERIFY(form().SpeedBox2_2->isHidden());
     QVERIFY(form().Lab4->isHidden());
     QCOMPARE(form().SpeedBox2_2->ItemIndex(), 2);
@@ -169,7 +170,7 @@ class ConversionPagesTest : public FormTest {
     QCOMPARE(form().Length_Box1->ItemIndex(), -1);
     QCOMPARE(form().Length_Box1->Text(), QString());
     QCOMPARE(form().Length_res->text(), QString("5"));
-    form().SpeedBox1_1->SetItemIndex(19);
+    form().SpeedBox1_1->SetItemIndex(kKnotIndex);
     QVERIFY(!form().SpeedBox1_2->isHidden());  // the knot rule waits for a recompute
     COMPARE_BOXES(boxes().Boxes());
   }

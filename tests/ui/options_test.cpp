@@ -17,6 +17,7 @@
 #include "core/colour.h"
 #include "form_fixture.h"
 #include "form_test.h"
+#include "ui/appearance/systemcolors.h"
 #include "ui/dialogs/colordialog.h"
 #include "ui/dialogs/whatsnew.h"
 #include "ui/widgets/pagecontrol.h"

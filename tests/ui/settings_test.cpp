@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "core/units.h"
 #include "form_fixture.h"
 #include "support/test_user.h"
 #include "ui/widgets/pagecontrol.h"
@@ -213,7 +214,8 @@ class SettingsTest : public QObject {
     // The rounding clicks refresh the pages after the lists are set: the speed page pairs a
     // restored knot with the hour and hides its time list.
     QTest::newRow("a knot restored: its time list set to the hour and hidden")
-        << Lines({"[Form]", "SpeedBox1_1=19", "SpeedBox1_2=0", "SpeedBox2_2=1"})
+        << Lines({"[Form]", "SpeedBox1_1=" + QString::number(kKnotIndex), "SpeedBox1_2=0",
+                  "SpeedBox2_2=1"})
         << QStringList{"SpeedBox1_2=2 час",  "shown SpeedBox1_2=no",  "shown Lab3=no",
                        "SpeedBox2_2=1 мин.", "shown SpeedBox2_2=yes", "written SpeedBox1_2=2"};
     QTest::newRow("a binary file gives the defaults")

@@ -94,7 +94,7 @@ QString TextItem(const QString& text, int offset, QAccessible::TextBoundaryType 
   return text.mid(*start, *end - *start);
 }
 
-QString Rgb(const QColor& colour) {
+QString CssRgb(const QColor& colour) {
   return QStringLiteral("rgb(%1,%2,%3)").arg(colour.red()).arg(colour.green()).arg(colour.blue());
 }
 
@@ -212,8 +212,8 @@ class TFieldAccessible : public QAccessibleWidget,
     if (font.bold()) parts << QStringLiteral("font-weight:bold");
     if (font.italic()) parts << QStringLiteral("font-style:italic");
     const QPalette& palette = Field()->palette();
-    parts << QStringLiteral("color:") + Rgb(palette.color(QPalette::Text));
-    parts << QStringLiteral("background-color:") + Rgb(palette.color(QPalette::Base));
+    parts << QStringLiteral("color:") + CssRgb(palette.color(QPalette::Text));
+    parts << QStringLiteral("background-color:") + CssRgb(palette.color(QPalette::Base));
     return parts.join(QLatin1Char(';'));
   }
 

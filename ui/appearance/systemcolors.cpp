@@ -74,8 +74,8 @@ QColor DesktopColor(int index, const QPalette& palette) {
 }
 
 QColor PaintedColor(TColor color, const QPalette& palette) {
-  return ToQColor(
-      ResolveColor(color, [&](int index) { return RgbOf(DesktopColor(index, palette)); }));
+  if (IsSystemColor(color)) return DesktopColor(SystemColorIndex(color), palette);
+  return ToQColor(color);
 }
 
 }  // namespace tarvola

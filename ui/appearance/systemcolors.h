@@ -14,6 +14,44 @@
 
 namespace tarvola {
 
+// The desktop's colours that a system colour can name, by index; the others (25, and above
+// 30) name none and are painted black.
+enum SystemColorIndexValue : int {
+  kScrollBarColor = 0,
+  kDesktopColor = 1,
+  kActiveCaptionColor = 2,
+  kInactiveCaptionColor = 3,
+  kMenuColor = 4,
+  kWindowColor = 5,
+  kWindowFrameColor = 6,
+  kMenuTextColor = 7,
+  kWindowTextColor = 8,
+  kCaptionTextColor = 9,
+  kActiveBorderColor = 10,
+  kInactiveBorderColor = 11,
+  kAppWorkspaceColor = 12,
+  kHighlightColor = 13,
+  kHighlightTextColor = 14,
+  kButtonFaceColor = 15,
+  kButtonShadowColor = 16,
+  kGrayTextColor = 17,
+  kButtonTextColor = 18,
+  kInactiveCaptionTextColor = 19,
+  kButtonHighlightColor = 20,
+  kDarkShadow3DColor = 21,
+  kLight3DColor = 22,
+  kInfoTextColor = 23,
+  kInfoBackgroundColor = 24,
+  // 25 names no colour
+  kHotLightColor = 26,
+  kGradientActiveCaptionColor = 27,
+  kGradientInactiveCaptionColor = 28,
+  kMenuHighlightColor = 29,
+  kMenuBarColor = 30,
+};
+
+static_assert(clBtnFace == SystemColorValue(kButtonFaceColor));
+
 // The palette's colour for a system colour index 0..30 (not 25).
 QColor DesktopColor(int index, const QPalette& palette);
 

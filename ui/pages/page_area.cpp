@@ -1,6 +1,5 @@
-// The area page: a value and its unit above, the result and its unit below. Each change of
-// the field or of either list recomputes the page; the arithmetic and its errors live in
-// core/conversion.h, the unit lists and their lookups in unitlists.cpp.
+// The area page, a conversion page (unitlists.cpp) between square units, each looked up by
+// the side of its square.
 
 #include <QLineEdit>
 #include <QString>

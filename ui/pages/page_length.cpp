@@ -1,6 +1,4 @@
-// The length page: a value and its unit above, the result and its unit below. Each change of
-// the field or of either list recomputes the page; the arithmetic and its errors live in
-// core/conversion.h, the unit lists and their lookups in unitlists.cpp.
+// The length page, a conversion page (unitlists.cpp) from one unit of length to another.
 
 #include <QLineEdit>
 #include <QString>

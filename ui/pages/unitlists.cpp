@@ -1,11 +1,15 @@
 // What the length, area, mass and speed pages share: building a value-and-result pair with
 // its two unit lists, recomputing it, the lists' items (from the table of unit lists,
 // settings/window_settings.h), the lookup of a selection's factor (the unit box when nothing
-// is selected), and the writing of a result. The labels and factors live in core/units.h.
+// is selected), and the writing of a result. Each such page has a value and its unit above,
+// the result and its unit below; each change of the field or of a list recomputes the page.
+// The arithmetic and its errors live in core/conversion.h, the labels and factors in
+// core/units.h.
 
 #include <QLineEdit>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -33,6 +37,30 @@ void Fill(TComboBox* list, std::span<const std::string_view> labels, int selecti
   list->addItems(items);  // in one insertion: the list rebuilds its sizes once
   list->SetItemIndex(selection);
 }
+
+// Which side of its page each unit list is on, row for row with kUnitListTable: 1 the value's
+// unit, 2 the result's. A conversion's factors are looked up by the side and the item table.
+struct ListSide {
+  UnitList list;
+  int side;
+};
+constexpr std::array<ListSide, kUnitListTable.size()> kListSides = {{
+    {UnitList::Length_Box1, 1},
+    {UnitList::Length_Box2, 2},
+    {UnitList::SquareBox1, 1},
+    {UnitList::SquareBox2, 2},
+    {UnitList::MassBox_1, 1},
+    {UnitList::MassBox_2, 2},
+    {UnitList::SpeedBox1_1, 1},
+    {UnitList::SpeedBox2_1, 2},
+    {UnitList::SpeedBox1_2, 1},
+    {UnitList::SpeedBox2_2, 2},
+}};
+static_assert([] {
+  for (std::size_t i = 0; i < kListSides.size(); ++i)
+    if (kListSides[i].list != kUnitListTable[i].list) return false;
+  return true;
+}());
 
 }  // namespace
 
@@ -74,6 +102,7 @@ void TMainForm::RecalcConversion(const TEdit* field, TEdit* result, TextConversi
 }
 
 void TMainForm::FillUnitLists() {
+  // Each list's control is named by its settings key.
   for (const UnitListEntry& entry : kUnitListTable) {
     TComboBox* list = findChild<TComboBox*>(
         QString::fromLatin1(entry.name.data(), static_cast<qsizetype>(entry.name.size())));
@@ -92,8 +121,9 @@ void TMainForm::ReportNoUnit() {
 
 double TMainForm::UnitFactor(int BoxSide, UnitTable items) {
   int index = -1;
-  for (const UnitListEntry& entry : kUnitListTable) {
-    if (entry.items == items && entry.side == BoxSide) index = UnitListBox(entry.list)->ItemIndex();
+  for (std::size_t i = 0; i < kUnitListTable.size(); ++i) {
+    if (kUnitListTable[i].items == items && kListSides[i].side == BoxSide)
+      index = UnitListBox(kUnitListTable[i].list)->ItemIndex();
   }
   return UnitFactorOf(index, items, [this] { ReportNoUnit(); });
 }

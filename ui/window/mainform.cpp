@@ -35,9 +35,6 @@ TMainForm::TMainForm(QWidget* owner) : QWidget(owner) {
   ReadLocale();
   BuildLayout();
   KeepTextsReadable(this);
-  StopwatchStart = 0;
-  StopwatchNow = 0;
-  RomanText.clear();
   ConnectHandlers();
   // A screen reader hears the result of what the user types, though the focus stays on the
   // input; the clock and the stopwatch are no results of input.
@@ -85,13 +82,11 @@ void TMainForm::ReadLocale() {
 void TMainForm::closeEvent(QCloseEvent* event) {
   // Every way of closing (the exit button, Esc, the title bar, Alt+F4) comes here. An error
   // while the settings are written is reported and the window closes all the same, so that
-  // a write-protected settings file never keeps the user from closing it.
+  // a write-protected settings file never keeps the user from closing it. FormClose leaves
+  // the action as it is given, so the window always closes.
   TCloseAction action = TCloseAction::caFree;
   RunGuarded([&] { FormClose(this, action); });
-  if (action == TCloseAction::caNone)
-    event->ignore();
-  else
-    event->accept();
+  event->accept();
 }
 
 void TMainForm::changeEvent(QEvent* event) {

@@ -8,7 +8,8 @@
 //
 //   MainForm->Length_is->setText("5");   // km in m: Length_res->text() == "5000"
 //
-// Which source file holds what is in docs/ARCHITECTURE.md; each declaration below names its file.
+// Which source file holds what is in docs/ARCHITECTURE.md (a page's members: its file in
+// ui/pages/).
 
 #include <QAction>
 #include <QCheckBox>
@@ -58,19 +59,20 @@ enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 class TMainForm : public QWidget {
   Q_OBJECT
  public:
-  // Sets MainForm first, builds every control, sets the fields, then runs FormCreate.
+  // Sets MainForm first, builds every control, then runs FormCreate; the window's own fields
+  // are empty and zero from the start.
   explicit TMainForm(QWidget* owner = nullptr);
   ~TMainForm() override;
 
   // The controls, grouped by page, each page's sheet first.
-  // Beside the pages: exit, rounding (rounding.cpp, mainform.cpp), the strip, the hidden menu.
+  // Beside the pages: exit, rounding, the strip, the hidden menu.
   TBitBtn* BitBtn1 = nullptr;
   TSpinEdit* Okrugl_do = nullptr;
   TBitBtn* BitBtn2 = nullptr;
   TPageControl* PageControl1 = nullptr;
   QObject* MainMenu1 = nullptr;
   TMenuItem* N21 = nullptr;
-  // Angles (page_angles.cpp).
+  // Angles.
   TTabSheet* TabSheet1 = nullptr;
   TEdit* Edit_d = nullptr;
   TLabel* Label1 = nullptr;
@@ -82,25 +84,25 @@ class TMainForm : public QWidget {
   TEdit* Edit_rad = nullptr;
   TLabel* Label5 = nullptr;
   TEdit* Edit_dms_res = nullptr;
-  // Length (page_length.cpp).
+  // Length.
   TTabSheet* TabSheet2 = nullptr;
   TEdit* Length_is = nullptr;
   TComboBox* Length_Box1 = nullptr;
   TEdit* Length_res = nullptr;
   TComboBox* Length_Box2 = nullptr;
-  // Area (page_area.cpp).
+  // Area.
   TTabSheet* TabSheet9 = nullptr;
   TEdit* Square_is = nullptr;
   TEdit* Square_res = nullptr;
   TComboBox* SquareBox1 = nullptr;
   TComboBox* SquareBox2 = nullptr;
-  // Mass (page_mass.cpp).
+  // Mass.
   TTabSheet* TabSheet3 = nullptr;
   TEdit* Mass_is = nullptr;
   TComboBox* MassBox_1 = nullptr;
   TEdit* Mass_res = nullptr;
   TComboBox* MassBox_2 = nullptr;
-  // Speed (page_speed.cpp).
+  // Speed.
   TTabSheet* TabSheet4 = nullptr;
   TEdit* Speed_is = nullptr;
   TComboBox* SpeedBox1_1 = nullptr;
@@ -110,7 +112,7 @@ class TMainForm : public QWidget {
   TComboBox* SpeedBox2_1 = nullptr;
   TLabel* Lab4 = nullptr;
   TComboBox* SpeedBox2_2 = nullptr;
-  // Proportion (page_proportion.cpp).
+  // Proportion.
   TTabSheet* TabSheet5 = nullptr;
   TEdit* P3 = nullptr;
   TLabel* Lab1 = nullptr;
@@ -118,7 +120,7 @@ class TMainForm : public QWidget {
   TEdit* P2 = nullptr;
   TLabel* Lab2 = nullptr;
   TEdit* P_res = nullptr;
-  // Day (page_day.cpp).
+  // Day.
   TTabSheet* TabSheet7 = nullptr;
   TLabel* LabelTr1 = nullptr;
   TEdit* Edit_date = nullptr;
@@ -128,7 +130,7 @@ class TMainForm : public QWidget {
   TEdit* Timer = nullptr;
   TButton* Button2 = nullptr;
   TMenuItem* timerstart1 = nullptr;
-  // Roman numerals (page_roman.cpp).
+  // Roman numerals.
   TTabSheet* TabSheet8 = nullptr;
   TEdit* Edit_arab = nullptr;
   TEdit* Edit_rim = nullptr;
@@ -138,7 +140,7 @@ class TMainForm : public QWidget {
   TEdit* Edit_arab_res = nullptr;
   TLabel* Label7 = nullptr;
   TLabel* Label8 = nullptr;
-  // Options (page_options.cpp).
+  // Options.
   TTabSheet* TabSheet6 = nullptr;
   TComboBox* ComboBoxWstate = nullptr;
   TCheckBox* Check_top = nullptr;
@@ -159,29 +161,27 @@ class TMainForm : public QWidget {
   std::string RoundFormat;  // "" or "0." and 0..17 "#"
   std::string RomanText;
 
-  // Each page's file (page_<name>.cpp) holds its building, its connections, its recompute
-  // and its handlers.
-  // Length (page_length.cpp).
+  // Length.
   void Length_isChange(QObject* Sender);
   void Length_Box1Change(QObject* Sender);
   void Length_Box2Change(QObject* Sender);
   void RecalcLength();
-  // Area (page_area.cpp): one handler for the field and both lists.
+  // Area: one handler for the field and both lists.
   void Square_isChange(QObject* Sender);
   void RecalcArea();
-  // Mass (page_mass.cpp).
+  // Mass.
   void Mass_isChange(QObject* Sender);
   void MassBox_1Change(QObject* Sender);
   void MassBox_2Change(QObject* Sender);
   void RecalcMass();
-  // Speed (page_speed.cpp).
+  // Speed.
   void Speed_isChange(QObject* Sender);
   void SpeedBox1_1Change(QObject* Sender);
   void SpeedBox1_2Change(QObject* Sender);
   void SpeedBox2_1Change(QObject* Sender);
   void SpeedBox2_2Change(QObject* Sender);
   void RecalcSpeed();
-  // Angles (page_angles.cpp).
+  // Angles.
   void Edit_dChange(QObject* Sender);
   void Edit_mChange(QObject* Sender);
   void Edit_sChange(QObject* Sender);
@@ -189,35 +189,35 @@ class TMainForm : public QWidget {
   void RecalcDmsToRad();
   void RecalcRadToDms();
   void RecalcAngles();  // both directions
-  // Proportion (page_proportion.cpp).
+  // Proportion.
   void P1Change(QObject* Sender);
   void P2Change(QObject* Sender);
   void P3Change(QObject* Sender);
   void RecalcProportion();
-  // Roman numerals (page_roman.cpp).
+  // Roman numerals.
   void Edit_arabChange(QObject* Sender);
   void Edit_rim_isChange(QObject* Sender);
-  // Day page: clock and stopwatch (page_day.cpp).
+  // Day page: clock and stopwatch.
   void Button2Click(QObject* Sender);
   void timerstart1Click(QObject* Sender);
   void Timer1Timer(QObject* Sender);
-  // Options page (page_options.cpp).
+  // Options page.
   void ComboBoxWstateChange(QObject* Sender);
   void Check_topClick(QObject* Sender);
   void SpeedButtonColorClick(QObject* Sender);
   void SpeedButtonHelpClick(QObject* Sender);
-  // Rounding (rounding.cpp): RecalcAll recomputes every page that formats with RoundFormat.
+  // Rounding: RecalcAll recomputes every page that formats with RoundFormat.
   void BitBtn2Click(QObject* Sender);
   void Okrugl_doChange(QObject* Sender);
   void RecalcAll();
-  // Creation and closing (mainform.cpp, formsettings.cpp).
+  // Creation and closing.
   void FormCreate(QObject* Sender);
   void FormClose(QObject* Sender, TCloseAction& Action);
-  // Exit (mainform.cpp).
+  // Exit.
   void BitBtn1Click(QObject* Sender);
   void N21Click(QObject* Sender);
 
-  // The unit lookups of the four conversion pages (unitlists.cpp): the factor of the selection
+  // The unit lookups of the four conversion pages: the factor of the selection
   // of the BoxSide (1 value, 2 result) list of that kind, or the unit box and then 0.
   double LinearFactor(int BoxSide, ListKind Kind);
   double MassFactor(int BoxSide);
@@ -228,10 +228,10 @@ class TMainForm : public QWidget {
   void ReportNoUnit();
 
   // The steps of FormCreate, in their order.
-  void LoadSettings();   // formsettings.cpp
-  void FillDateLine();   // page_day.cpp
-  void StartDayClock();  // page_day.cpp: the clock's first text, the stopwatch not started
-  void WriteClock();     // page_day.cpp: the time of day in the clock's field
+  void LoadSettings();
+  void FillDateLine();
+  void StartDayClock();  // the clock's first text, the stopwatch not started
+  void WriteClock();     // the time of day in the clock's field
 
   // The user's regional settings (the locale of the seams, ui/app/seams.h): the decimal
   // separator every page reads and writes with, read when the window is made and again when
@@ -239,7 +239,7 @@ class TMainForm : public QWidget {
   char DecimalSeparator() const { return decimalSeparator_; }
   const QLocale& Locale() const { return locale_; }
 
-  // Docking (docking.cpp). Align places the window's frame along the top or bottom edge of
+  // Docking. Align places the window's frame along the top or bottom edge of
   // the work area at its full width, keeping its height; a hidden window is placed when it
   // is first shown. alNone leaves it where it is.
   int Align() const { return align_; }
@@ -259,7 +259,7 @@ class TMainForm : public QWidget {
   void SetTop(int v);
   void SetWidth(int v);
   void SetHeight(int v);
-  // The window's colour as the settings file keeps it (windowcolor.cpp): a plain value or a
+  // The window's colour as the settings file keeps it: a plain value or a
   // system colour, kept exactly as set and painted as the desktop shows it, so clBtnFace
   // follows the desktop's theme. The pages and the fields painted in their parent's colour
   // follow it.
@@ -284,7 +284,7 @@ class TMainForm : public QWidget {
   void moveEvent(QMoveEvent* event) override;
 
  private:
-  // layout.cpp: the building order, the shared helpers and the Tab order
+  // The building order, the shared helpers and the Tab order.
   void BuildLayout();
   void BuildOutsideControls();
   void ConnectHandlers();
@@ -321,7 +321,7 @@ class TMainForm : public QWidget {
   // A push button that Enter and keypad Enter press while it has the focus, as Space does.
   TButton* MakeButton(QWidget* parent, const char* name, const char* text, int left, int top,
                       int width, int height, const char* accessibleName);
-  // Each page's own file, and rounding.cpp, mainform.cpp for the controls beside the pages
+  // Each page's building and connections, then those of the controls beside the pages.
   TabSegment BuildAnglesPage();
   void ConnectAnglesPage();
   TabSegment BuildLengthPage();
@@ -344,7 +344,7 @@ class TMainForm : public QWidget {
   void ConnectRoundingControls();
   void BuildExitControls();
   void ConnectExitControls();
-  // unitlists.cpp: what the conversion pages share. A page's texts for a listener: quantity
+  // What the conversion pages share. A page's texts for a listener: quantity
   // "Длина", kind "" (or " расстояния" for the speed page), of "длины".
   struct UnitListText {
     const char* quantity;
@@ -393,7 +393,7 @@ class TMainForm : public QWidget {
   // empty field for an empty input)
   void FillUnitLists();
   void WriteResult(TEdit* field, const std::optional<double>& result);
-  // docking.cpp
+  // Docking.
   void PlaceFrame(const QRect& frame);
   void ApplyDocking();
   // No frame while hidden; nothing while it is not known (ui/window/windowframe.h).
@@ -406,9 +406,9 @@ class TMainForm : public QWidget {
   // Places the window again when its frame is known and is not the one the last placement
   // allowed for.
   void CheckFrame();
-  // mainform.cpp: takes the seams' locale
+  // Takes the seams' locale.
   void ReadLocale();
-  // windowcolor.cpp: paints ColorValue() with the application's current palette
+  // Paints ColorValue() with the application's current palette.
   void PaintColor();
 
   class LabelSizer : public QObject {
@@ -438,7 +438,7 @@ class TMainForm : public QWidget {
   char decimalSeparator_ = '.';
   QLocale locale_;
   // The clock's long time form, its type already fitted to the field: made from the locale
-  // at the clock's first writing after a locale change, not at every tick (page_day.cpp).
+  // at the clock's first writing after a locale change, not at every tick.
   std::optional<LongTimeForm> clockForm_;
   int align_ = alTop;
   int formStyle_ = fsStayOnTop;

@@ -231,7 +231,8 @@ class Monkey:
         if not self.Allowed(x, y):
             return
         self.Note("click %s at %d,%d" % (button, x, y))
-        self.Send("mousemove", "--window", self.window, str(x), str(y), "click", "--delay", "1", button)
+        self.Send("mousemove", "--window", self.window, str(x), str(y), "click", "--delay", "1",
+                  button)
 
     def Key(self, *keys):
         self.Send("key", "--clearmodifiers", "--delay", "3", *keys)

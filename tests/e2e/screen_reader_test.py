@@ -9,7 +9,7 @@ no text news; the window, pages, lists and results have their names and roles.
 """
 import time
 
-from session import MAIN_TITLE, main
+from session import CALL_TIMEOUT_MS, MAIN_TITLE, main
 
 TABS = "*Углы: градусы, минуты, секунды и радианы|Длина|Площадь|Масса|Скорость|Пропорция|" \
        "День|Римские цифры|Опции"
@@ -20,6 +20,16 @@ CALL_DEADLINE_MS = 2000
 def check_texts(s, node, label):
     """Every text call, boundary and offset from -1 to the length + 1, answers at once and as
     the text interface defines; one attribute run covers the text."""
+    Atspi = s.atspi
+    # Every text call has its deadline here: one that does not answer in time fails.
+    Atspi.set_timeout(CALL_DEADLINE_MS, -1)
+    try:
+        check_text_calls(s, node, label)
+    finally:
+        Atspi.set_timeout(CALL_TIMEOUT_MS, -1)
+
+
+def check_text_calls(s, node, label):
     Atspi = s.atspi
     from gi.repository import GLib
     text = node.get_text_iface()
@@ -98,8 +108,6 @@ def test(s):
     s.start_x()
     s.start_wm()
     s.start_bus()
-    # Every call to the program has its deadline: one that does not answer in time fails.
-    s.atspi.set_timeout(CALL_DEADLINE_MS, int(s.timeout * 1000))
     app = s.start()
     s.focus(app.win)
     Atspi = s.atspi

@@ -32,7 +32,25 @@ line (Debian's /usr/bin/python3; the bus client is python3-gi's Atspi):
     /usr/bin/python3 tests/e2e/smoke_test.py build/dev/Tarvola
 
 `s.fail(what)` fails the test; `s.until(what, probe, ok)` is the polled wait the others are
-made of. TARVOLA_E2E_TIMEOUT (seconds, 60 by default) bounds each wait.
+made of. TARVOLA_E2E_TIMEOUT (seconds, 60 by default) bounds each wait. What else there is:
+
+    set-up      start_x(screen) start_wm() start_bus() add_russian_layout()
+    program     start(folder, env, as_test_user, exe) launch(...) -> Program: .win .ini .log
+                .running() .close(keys) .wait_exit() .window(title); give_to_test_user(path)
+    windows     window_named(title) dialog_of(win) wait_replaced(old) frame(win) client(win)
+                settled_frame(win) states(win) prop(win, name) client_list(stacking) search()
+                expect_frame/_state/_mapped/_unmapped/_on_top/_focus has_icon
+    keyboard    focus(win) keys(*names) type(text) pointer_to(x, y) click(x, y, button)
+                double_click_title(win)
+    bus         control(name, description) text(c) wait_text(c, text or test) has_state(c,
+                "focused") state_names(c) focused() grab_focus(c) wait_focused(c) wait_showing(c)
+                tabs(strip) tab_names(strip) press_tab(strip, tab) press(c, action) extents(c)
+                click_control(c, scale) windows_of_role(role) walk(node) listen(kinds, ...)
+    pictures    shot(path, window, crop) settled_shot(path, crop) keep_screen()
+    settings    first_run_settings() settings_bytes(lines): the file a first run writes
+
+    /usr/bin/python3 tests/e2e/session.py window --help   the installed program's window, for
+                                                          the package tests
 """
 
 import os
@@ -51,6 +69,7 @@ MAIN_TITLE = "Перевод величин"
 APP_NAME = "Tarvola"
 TEST_USER = "tarvola-test"
 TIMEOUT = float(os.environ.get("TARVOLA_E2E_TIMEOUT", "60"))
+CALL_TIMEOUT_MS = 10000
 
 
 class Failure(Exception):
@@ -388,10 +407,11 @@ class Session:
         # newer names the binding prefers.
         warnings.filterwarnings("ignore", category=DeprecationWarning)
         Atspi.init()
-        # Every call to the program answers within 2 s or fails (and a wait tries it again);
-        # nothing is kept from events, which only a main loop would deliver: each read asks
-        # the program afresh.
-        Atspi.set_timeout(2000, int(self.timeout * 1000))
+        # A call to the program fails after CALL_TIMEOUT_MS (and a wait tries it again). The
+        # library's own 800 ms, enforced from 15 s after the program's start, gives up on a
+        # sanitized program on a loaded machine. Nothing is kept from events, which only a
+        # main loop would deliver: each read asks the program afresh.
+        Atspi.set_timeout(CALL_TIMEOUT_MS, -1)
         Atspi.get_desktop(0).set_cache_mask(Atspi.Cache.NONE)
         self.atspi = Atspi
 

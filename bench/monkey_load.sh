@@ -45,7 +45,7 @@ for run in $(seq "$runs"); do
   start=$SECONDS
   status=0
   MONKEY_SEED=$((${SEED_BASE:-1100} + run)) taskset -c "$cpus" \
-    /usr/bin/python3 "$here/../tests/e2e/monkey_test.py" "$program" >"$log" 2>&1 || status=$?
+    /usr/bin/python3 -B "$here/../tests/e2e/monkey_test.py" "$program" >"$log" 2>&1 || status=$?
   if [ "$status" -eq 0 ]; then
     echo "run $run: passed ($((SECONDS - start)) s)"
   else

@@ -172,7 +172,7 @@ out=$(as_user 2>&1) || status=$?
 applog="$work/app.log"
 export root base work cache user uid exe
 export -f in_system as_user
-/usr/bin/python3 "$here/../e2e/session.py" window --log "$applog" -- \
+/usr/bin/python3 -B "$here/../e2e/session.py" window --log "$applog" -- \
   bash -c 'as_user DISPLAY="$1" XDG_SESSION_TYPE=x11' _ {display} ||
   fail "the program in an X server: $(cat "$applog")"
 in_system test -s "/home/$user/.config/Tarvola/Tarvola.INI" ||

@@ -67,7 +67,7 @@ zgrep -n -e 'docs/' -e 'scripts/' "$readme" && fail "the README points at files 
 # is chosen from the keyboard, so the file tells this run's choice from the defaults.
 home=$(mktemp -d /tmp/tarvola-home.XXXXXX)
 applog="$work/installed.log"
-/usr/bin/python3 "$here/../e2e/session.py" window --wm-class "$wm_class" --next-page \
+/usr/bin/python3 -B "$here/../e2e/session.py" window --wm-class "$wm_class" --next-page \
   --as-test-user "$home" --log "$applog" -- "$exe" ||
   fail "the installed program in an X server"
 

@@ -54,7 +54,6 @@ made of. TARVOLA_E2E_TIMEOUT (seconds, 60 by default) bounds each wait. What els
 """
 
 import os
-import random
 import re
 import shutil
 import signal
@@ -255,35 +254,22 @@ class Session:
 
     # ---- The X server and the window manager.
 
-    def _free_display(self):
-        """A display number no X server on this machine uses. Servers of other sessions may
-        sit in another /tmp, so their lock files are not seen here, yet share the abstract
-        socket namespace, which X clients try first: a number whose abstract socket is taken
-        would connect the program to a stranger's server."""
-        try:
-            sockets = Path("/proc/net/unix").read_text()
-        except OSError:
-            sockets = ""
-        numbers = list(range(20, 400))
-        random.shuffle(numbers)
-        for n in numbers:
-            if Path("/tmp/.X%d-lock" % n).exists() or Path("/tmp/.X11-unix/X%d" % n).exists():
-                continue
-            if re.search(r"@/tmp/\.X11-unix/X%d$" % n, sockets, re.M):
-                continue
-            return n
-        self.fail("no free display number")
-
     def start_x(self, screen="1024x768"):
         """An X server with a screen of that size; sets DISPLAY for all that follows. The
-        server refuses a number taken meanwhile (it cannot bind the socket), which only costs
-        another try; it writes the number to -displayfd once it listens."""
+        server picks its own display number and writes it to -displayfd once it listens: the
+        first number whose every socket it could bind. Servers of other sessions may sit in
+        another /tmp, where their lock files are not seen, yet share the abstract socket
+        namespace, which X clients try first; a number picked outside the server, checked and
+        then asked for, can be taken in between, and a server given that number runs on with
+        only its file socket, while the program connects to the stranger's."""
         log = self.work / ("xvfb%d.log" % len(self.processes))
         for _ in range(10):
-            n = self._free_display()
             read, write = os.pipe()
-            server = self.spawn(["Xvfb", ":%d" % n, "-displayfd", str(write), "-screen", "0",
-                                 "%sx24" % screen, "-nolisten", "tcp"], log=log,
+            # -noreset: by default the server resets when its last client leaves, and with no
+            # window manager the test's own tools are often that client; a program connecting
+            # during the reset is refused and gives up ("could not connect to display").
+            server = self.spawn(["Xvfb", "-displayfd", str(write), "-screen", "0",
+                                 "%sx24" % screen, "-nolisten", "tcp", "-noreset"], log=log,
                                 pass_fds=(write,))
             os.close(write)
             answer = b""

@@ -54,24 +54,39 @@ Rgb FromHsl(const Hsl& hsl) {
   return {channel(hue(h + 1.0 / 3)), channel(hue(h)), channel(hue(h - 1.0 / 3))};
 }
 
-bool Readable(Rgb text, Rgb background) {
-  return ContrastRatio(text, background) >= kReadableContrast;
+bool Reaches(Rgb colour, Rgb background, double ratio) {
+  return ContrastRatio(colour, background) >= ratio;
 }
 
-// The lightness between from and to nearest to from at which the hue is readable, found by
-// halving; to itself must be readable. Luminance moves one way with lightness, so halving
-// finds the boundary.
-Rgb NearestReadable(Hsl hsl, double from, double to, Rgb background) {
+// The lightness between from and to nearest to from at which the hue reaches the ratio,
+// found by halving; to itself must reach it. Luminance moves one way with lightness, so
+// halving finds the boundary.
+Rgb NearestReaching(Hsl hsl, double from, double to, Rgb background, double ratio) {
   for (int step = 0; step < 40; ++step) {
     const double middle = (from + to) / 2;
     hsl.l = middle;
-    if (Readable(FromHsl(hsl), background))
+    if (Reaches(FromHsl(hsl), background, ratio))
       to = middle;
     else
       from = middle;
   }
   hsl.l = to;
   return FromHsl(hsl);
+}
+
+// The designed hue at the lightness nearest its own that reaches the ratio.
+Rgb ShadeReaching(Rgb designed, Rgb background, double ratio) {
+  const Hsl hsl = ToHsl(designed);
+  Hsl lightest = hsl;
+  lightest.l = 1;
+  if (Reaches(FromHsl(lightest), background, ratio))
+    return NearestReaching(hsl, hsl.l, 1, background, ratio);
+  Hsl darkest = hsl;
+  darkest.l = 0;
+  if (Reaches(FromHsl(darkest), background, ratio))
+    return NearestReaching(hsl, hsl.l, 0, background, ratio);
+  const Rgb white{255, 255, 255}, black{0, 0, 0};
+  return ContrastRatio(white, background) >= ContrastRatio(black, background) ? white : black;
 }
 
 }  // namespace
@@ -86,16 +101,13 @@ double ContrastRatio(Rgb a, Rgb b) {
 }
 
 Rgb ReadableOn(Rgb designed, Rgb background) {
-  if (Readable(designed, background)) return designed;
-  const Hsl hsl = ToHsl(designed);
-  Hsl lightest = hsl;
-  lightest.l = 1;
-  if (Readable(FromHsl(lightest), background)) return NearestReadable(hsl, hsl.l, 1, background);
-  Hsl darkest = hsl;
-  darkest.l = 0;
-  if (Readable(FromHsl(darkest), background)) return NearestReadable(hsl, hsl.l, 0, background);
-  const Rgb white{255, 255, 255}, black{0, 0, 0};
-  return ContrastRatio(white, background) >= ContrastRatio(black, background) ? white : black;
+  if (Reaches(designed, background, kReadableContrast)) return designed;
+  return ShadeReaching(designed, background, kEnhancedContrast);
+}
+
+Rgb VisibleOn(Rgb designed, Rgb background) {
+  if (Reaches(designed, background, kVisibleFrameContrast)) return designed;
+  return ShadeReaching(designed, background, kVisibleFrameContrast);
 }
 
 }  // namespace tarvola

@@ -1,16 +1,34 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building and running Tarvola need, and only those that
+# Installs the Debian packages that building and running Tarvola need, and only those that
 # are missing (so a second run costs nothing). Root runs apt-get directly; anyone else goes
 # through sudo.
 #   scripts/deps.sh             building and running the program
 #   scripts/deps.sh --package   and building its Debian package
 #   scripts/deps.sh --test      and everything the tests, benchmarks and checks use
 set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# What building needs is listed once, in debian/control's Build-Depends: its packages, less
+# the version bounds, each taken when it is for every build or for the one asked for (those
+# marked <!nocheck> serve the tests). debhelper-compat is the debhelper package's promise,
+# which only the package's build uses (--package).
+build_depends() {
+  awk '/^Build-Depends:/ { on = 1; sub(/^Build-Depends:/, ""); print; next }
+       on && /^[ \t]/ { print; next }
+       on && !/^#/ { on = 0 }' debian/control | tr ',' '\n' |
+    while read -r dep; do
+      [ -n "$dep" ] || continue
+      case "$dep" in *"<!nocheck>"*) [ "$1" = all ] || continue ;; esac
+      dep=${dep%%[ (<[]*}
+      [ "$dep" = debhelper-compat ] && continue
+      echo "$dep"
+    done
+}
 
 packages=(
-  # build
-  build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  # build: the compilers, and what debian/control lists but the tests' own needs
+  build-essential
+  $(build_depends program)
   # run: metric-compatible faces for the window's Arial and MS Sans Serif, a serif for the
   # clock and a monospace for the stopwatch; Qt's X11 platform plugin, its Wayland platform
   # for sessions without XWayland, and the translations of Qt's own dialogs and menus
@@ -18,18 +36,21 @@ packages=(
   libxcb-cursor0 libxkbcommon-x11-0 qt6-wayland qt6-translations-l10n
 )
 package=(
-  dpkg-dev file                       # cpack's dependency list (dpkg-shlibdeps)
+  dpkg-dev debhelper                  # dpkg-buildpackage and dh (debian/rules)
 )
 case "${1:-}" in
   --package) packages+=("${package[@]}") ;;
   --test)
     packages+=(
       "${package[@]}"
+      $(build_depends all)                # what the package build's own tests need
       libgtest-dev libgmock-dev libbenchmark-dev # the test suites and the benchmarks
-      libxcb1-dev libx11-dev              # the start-up harness, an X client waiting for the map
+      libx11-dev                          # the start-up harness, an X client waiting for the map
       # the real-X-server tests: a server, a window manager, an input tool, window queries
       xvfb xauth openbox xdotool x11-utils imagemagick
       x11-xkb-utils                       # setxkbmap: a Russian layout for typing in the X tests
+      x11-session-utils x11-xserver-utils # xsm, a session manager to log out of, and its iceauth
+      strace                              # a signal sent at a chosen moment of a save
       clang libclang-rt-14-dev clang-tidy # the fuzz targets and the bugprone checks
       clang-format                        # the layout check
       locales                             # the tests run under the users' own locale too

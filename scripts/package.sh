@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
-# Builds the Debian package build/package/tarvola_1.01-1_amd64.deb from the program's install
-# rules (the `package` preset: a release build with Debian's hardening flags) and prints its
-# path. Install it with: sudo apt-get install ./build/package/tarvola_1.01-1_amd64.deb
-#   bash scripts/package.sh ci            the same package from the ci tree (the package preset
-#                                         with the tests beside it), without compiling the
-#                                         program again
-#   bash scripts/package.sh PRESET FOLDER the package goes to FOLDER instead of build/PRESET
+# Builds the Debian package the Debian way, from debian/ (debhelper driving the CMake build,
+# the flags from dpkg-buildflags), and prints the path of the program's package. Beside it go
+# its debug symbols (tarvola-dbgsym_…), the source package (.dsc and .tar.xz), the .buildinfo
+# and the .changes. Install it with: sudo apt-get install ./build/package/tarvola_*_amd64.deb
+#   bash scripts/package.sh               build/package/tarvola_<version>_amd64.deb
+#   bash scripts/package.sh NAME          the package goes to build/NAME (test.sh: build/ci)
+#   bash scripts/package.sh NAME FOLDER   the package goes to FOLDER
+# It is built as `dpkg-buildpackage -us -uc` builds it, in a clean copy of the tree's files
+# (those git knows and the new ones it does not ignore) in build/deb-NAME/, so the tree itself
+# is left as it is. The compiled files are kept beside that copy: a second package of the
+# same tree compiles only what changed. DEB_BUILD_OPTIONS is the caller's; when unset the
+# tests are left to scripts/test.sh, which runs them itself (nocheck), and the build takes
+# scripts/jobs.sh's count of jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-preset=${1:-package}
-out=${2:-build/$preset}
+root=$(pwd)
+name=${1:-package}
+out=$(realpath -m "${2:-build/$name}")
 bash scripts/deps.sh --package >&2
 source scripts/jobs.sh
 # Every time in the package (its archives' members, the times Qt's resource compiler keeps of
@@ -18,12 +25,36 @@ source scripts/jobs.sh
 # changelog's time.
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
   SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null) ||
-    SOURCE_DATE_EPOCH=$(stat -c %Y packaging/changelog.Debian)
+    SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -S Timestamp)
 fi
 export SOURCE_DATE_EPOCH
-[ -f "build/$preset/CMakeCache.txt" ] || cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset" -j "$jobs" >&2
+if [ -z "${DEB_BUILD_OPTIONS+set}" ]; then
+  export DEB_BUILD_OPTIONS="nocheck parallel=$jobs" DEB_BUILD_PROFILES=nocheck
+fi
+
+version=$(dpkg-parsechangelog -S Version)
+work=$root/build/deb-$name
+copy=$work/source/tarvola-$version
+rm -rf "$work/source"
+mkdir -p "$copy"
+# The tree's files with their own times, so what did not change is not compiled again.
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  git ls-files -z --cached --others --exclude-standard |
+    while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done
+else
+  find . -path ./build -prune -o -path ./.git -prune -o ! -type d -print0
+fi | tar -c --null -T - -f - | tar -x -f - -C "$copy"
+# CMake keeps the flags of a build tree's first configuration: a tree made under other rules,
+# options, flags or compiler is made anew.
+made_by=$( (cat debian/rules debian/control; echo "$DEB_BUILD_OPTIONS ${DEB_BUILD_PROFILES:-}"
+  dpkg-buildflags; c++ --version) | sha256sum)
+[ "$(cat "$work/obj.made-by" 2>/dev/null)" = "$made_by" ] || rm -rf "$work/obj"
+(cd "$copy" && TARVOLA_DEB_BUILDDIR=$work/obj dpkg-buildpackage -us -uc -F -nc) >&2
+echo "$made_by" >"$work/obj.made-by"
+
 mkdir -p "$out"
-rm -f "$out"/tarvola_*.deb
-cpack --preset "$preset" -B "$(realpath -m "$out")" >&2
-ls "$out"/tarvola_*.deb
+rm -f "$out"/tarvola_* "$out"/tarvola-dbgsym_*
+# (No -dbgsym package under nostrip.)
+shopt -s nullglob
+mv "$work"/source/tarvola_"$version"* "$work"/source/tarvola-dbgsym_"$version"* "$out"/
+ls "$out"/tarvola_"$version"_*.deb

@@ -41,7 +41,8 @@ sanitized_tests: sanitized_build
 release_build: configure_ci ; $(call step,$(niced) cmake --build --preset ci -j $(JOBS))
 release_tests: release_build
 	$(call step,env -u LC_ALL -u LANGUAGE LANG=C.UTF-8 ctest --preset ci -j $(JOBS) --label-exclude e2e)
-# The package from the release tree (the package preset's flags and files, plus the tests).
+# The Debian package (dpkg-buildpackage in a copy of the same files), once the release pass
+# has tested them.
 package: release_tests
 	$(call step,deb=$$($(niced) bash scripts/package.sh ci); \
 	  $(niced) bash tests/package/reproducible.sh "$$deb" ci; \

@@ -6,9 +6,10 @@
 #               program is optimised there too (-O2), and only there does a memory fault of
 #               the running program show
 #   release     the release build with its benchmarks compiled, every test but the
-#               real-X-server ones again, under C.UTF-8; then the Debian package from that
-#               same tree, checked, built again to the same bytes, installed, started as
-#               a user and removed
+#               real-X-server ones again, under C.UTF-8; then the Debian package, built by
+#               dpkg-buildpackage from a copy of the same files (its tests left to this
+#               pass), checked with its source package and debug symbols, built again to
+#               the same bytes, installed, started as a user and removed
 #   minimal     that package in a fresh Debian 12 without recommends (the system made from
 #               the mirror while the builds run, then cached)
 #   fuzz        every libFuzzer target for a bounded time (FUZZ_SECONDS, 30 s by default)

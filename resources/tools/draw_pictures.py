@@ -206,7 +206,7 @@ def main():
     os.makedirs(os.path.join(outdir, "icons"), exist_ok=True)
     with open(os.path.join(outdir, "images", "about.png"), "wb") as f:
         f.write(about_picture(figures))
-    for size in (16, 32, 48, 64, 128, 256):
+    for size in (16, 22, 24, 32, 48, 64, 128, 256, 512):
         with open(os.path.join(outdir, "icons", "tarvola-%d.png" % size), "wb") as f:
             f.write(icon(figures, size))
     with open(os.path.join(outdir, "icons", "tarvola.svg"), "w", encoding="ascii",

@@ -44,7 +44,9 @@ double Hue(Rgb c) {
   return std::fmod(h * 60 + 360, 360);
 }
 
-TEST(ReadableOn, KeepsTheDesignWhereItReadsAndOtherwiseTheSameHueJustReadable) {
+// A design that reads is kept; one that does not is given the same hue far enough to reach
+// 7:1, and no further (a clearly darker or lighter shade of it falls below 7:1 again).
+TEST(ReadableOn, KeepsTheDesignWhereItReadsAndOtherwiseTheSameHueAtSevenToOne) {
   const struct {
     Rgb designed, background;
     bool kept;
@@ -56,37 +58,52 @@ TEST(ReadableOn, KeepsTheDesignWhereItReadsAndOtherwiseTheSameHueJustReadable) {
       {kNavy, {30, 30, 30}, false, true},  // a dark scheme's window colour
       {kMaroon, {30, 30, 30}, false, true},
       {kNavy, kBlack, false, true},
+      {kBlack, kBlack, false, true},        // the window text on the black the user chose
       {kMaroon, {0, 0, 128}, false, true},  // the user's navy window: maroon goes light red
       {kNavy, {53, 53, 53}, false, true},   // Fusion's dark window
-      {kNavy, {100, 100, 100}, false, true},
+      {kNavy, {70, 70, 70}, false, true},
+      {kWhite, kWhite, false, false},  // a dark scheme's white text on the white chosen
+      {{0, 0, 255}, {153, 153, 153}, false, false},  // no lighter blue reaches 7:1: darker
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(testing::Message() << "on " << int(row.background.r) << ","
                                     << int(row.background.g) << "," << int(row.background.b));
     const Rgb got = ReadableOn(row.designed, row.background);
-    EXPECT_GE(ContrastRatio(got, row.background), kReadableContrast);
     if (row.kept) {
       EXPECT_EQ(got, row.designed);
+      EXPECT_GE(ContrastRatio(got, row.background), kReadableContrast);
       continue;
     }
-    EXPECT_NEAR(Hue(got), Hue(row.designed), 1.5);
-    if (row.lighter) {
-      EXPECT_GT(RelativeLuminance(got), RelativeLuminance(row.designed));
+    EXPECT_GE(ContrastRatio(got, row.background), kEnhancedContrast);
+    if (row.designed.r != row.designed.g || row.designed.g != row.designed.b) {
+      EXPECT_NEAR(Hue(got), Hue(row.designed), 1.5);
     }
-    // Just light enough: a clearly darker shade of the same hue would not read.
-    const Rgb darker{static_cast<std::uint8_t>(got.r * 0.9), static_cast<std::uint8_t>(got.g * 0.9),
-                     static_cast<std::uint8_t>(got.b * 0.9)};
-    EXPECT_LT(ContrastRatio(darker, row.background), kReadableContrast);
+    const double towards = row.lighter ? 0.9 : 1.1;  // back towards the background
+    auto back = [&](std::uint8_t c) {
+      return static_cast<std::uint8_t>(std::min(255.0, row.lighter ? c * towards : c + 25.0));
+    };
+    EXPECT_EQ(row.lighter, RelativeLuminance(got) > RelativeLuminance(row.background));
+    EXPECT_LT(ContrastRatio({back(got.r), back(got.g), back(got.b)}, row.background),
+              kEnhancedContrast);
   }
 }
 
-TEST(ReadableOn, MidGreyWhereNoLighterShadeReadsGoesDarker) {
-  // On this grey even white stays below 4.5:1 (4.48), so navy goes darker instead.
+TEST(ReadableOn, WhereNoShadeReachesSevenToOneTheExtremeThatContrastsMost) {
+  // On this grey white reaches 4.48:1 and black 4.69:1.
   const Rgb grey{119, 119, 119};
-  const Rgb got = ReadableOn(kNavy, grey);
-  EXPECT_GE(ContrastRatio(got, grey), kReadableContrast);
-  EXPECT_LT(RelativeLuminance(got), RelativeLuminance(kNavy));
-  EXPECT_NEAR(Hue(got), 240, 1.5);
+  EXPECT_EQ(ReadableOn(kNavy, grey), kBlack);
+  EXPECT_EQ(ReadableOn({130, 130, 130}, grey), kBlack);
+}
+
+// A frame needs 3:1 only: Fusion's frame on black (its window colour darkened) is black.
+TEST(VisibleOn, FramesReachThreeToOneAndNoMore) {
+  const Rgb got = VisibleOn(kBlack, kBlack);
+  EXPECT_GE(ContrastRatio(got, kBlack), kVisibleFrameContrast);
+  EXPECT_LT(ContrastRatio(got, kBlack), kVisibleFrameContrast + 0.1);
+  EXPECT_EQ(VisibleOn({100, 100, 100}, kWhite), (Rgb{100, 100, 100}));  // 5.9:1, kept
+  const Rgb onLight = VisibleOn({170, 170, 170}, {239, 239, 239});      // 2.2:1: darker
+  EXPECT_GE(ContrastRatio(onLight, {239, 239, 239}), kVisibleFrameContrast);
+  EXPECT_LT(RelativeLuminance(onLight), RelativeLuminance({170, 170, 170}));
 }
 
 }  // namespace

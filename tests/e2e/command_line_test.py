@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """The program's command line and its choice of window system, with no display at all (so a
 window that opened would end the program with an error):
-- --help and --version print their text and exit 0 without a window; other arguments are
-  ignored as before; --help speaks Russian under Russian settings, English otherwise;
+- --help and --version print their text and exit 0 without a window; an unknown argument
+  ends the run with status 2 (tests/cli has its cases); --help speaks Russian under Russian
+  settings, English otherwise;
 - with no display named at all the program says so in one line, in the user's language, and
   ends with status 1 (not Qt's abort);
 - with no platform chosen the program asks for X11 first and then native Wayland, and a
@@ -41,10 +42,12 @@ def test(s):
             s.fail("%s with %s did not end within 20 s" % (args, env))
         return done.returncode, done.stdout.rstrip("\n")
 
-    for args in (["--version"], ["--unknown", "--version"]):
-        status, out = nowhere(*args)
-        if (status, out) != (0, "Tarvola 1.01"):
-            s.fail("%s: status %d, printed %r" % (" ".join(args), status, out))
+    status, out = nowhere("--version")
+    if (status, out) != (0, "Tarvola 1.01"):
+        s.fail("--version: status %d, printed %r" % (status, out))
+    status, said = nowhere("--unknown", "--version", said=True)
+    if status != 2:
+        s.fail("an unknown argument before --version: status %d: %s" % (status, said))
 
     # Each locale: the first line of --help, and the one line said without a display.
     for lang, usage, no_display in LOCALES:

@@ -160,7 +160,7 @@ def test(s):
     s.keys("Down")
     s.wait_text("Длина: единица значения", "км.", "the first list reads км.")
     s.grab_focus("Длина: значение")
-    hears(s, "5000", ["5"])
+    hears(s, "5000 м.", ["5"])
     hears(s, "", ["Home", "0"])
     s.wait_text("Длина: результат", "5000", "05 km read 5000 m")
 

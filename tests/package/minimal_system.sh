@@ -5,7 +5,7 @@
 # command names; the one-line error without a display, in Russian; and the program started as
 # an ordinary user under Russian settings in a real X server, closed with Esc, its settings
 # saved, with nothing said on the terminal.
-#   bash tests/package/minimal_system.sh build/package/tarvola_1.01-1_amd64.deb
+#   bash tests/package/minimal_system.sh build/package/tarvola_1.01_amd64.deb
 #   bash tests/package/minimal_system.sh --prepare   only make the cached system, if needed
 # Needs root (chroot, mounts) and the Debian mirror. The debootstrap system is made once and
 # kept in $TARVOLA_DEBOOTSTRAP_CACHE (/var/cache/tarvola when it can be written, else
@@ -147,7 +147,8 @@ sans=$(in_system fc-match -f '%{family[0]}|%{spacing}\n' sans-serif)
 
 # Both names start the program and open its manual page, in English and in Russian.
 for name in tarvola Tarvola; do
-  [ "$(in_system "/usr/bin/$name" --version)" = "Tarvola 1.01" ] || fail "$name --version"
+  [ "$(in_system "/usr/bin/$name" --version)" = "Tarvola $(dpkg-deb -f "$deb" Version)" ] ||
+    fail "$name --version"
   for page in /usr/share/man/man1/$name.1.gz /usr/share/man/ru/man1/$name.1.gz; do
     in_system test -f "$page" || fail "no manual page $page"
   done

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The package as a user gets it: checked by lintian (no error, no warning that the package's
-# overrides do not explain), installed with apt-get on this machine, started from the menu's
+# The package as a user gets it: checked by lintian with the source package and the debug
+# symbols built beside it (no error, no warning, nothing pedantic), its Installed-Size what
+# dpkg counts of its files, installed with apt-get on this machine, started from the menu's
 # command as an ordinary user in a real X server, closed with Esc, its settings found in that
 # user's configuration folder, and removed again.
-#   bash tests/package/round_trip.sh build/package/tarvola_1.01-1_amd64.deb
+#   bash tests/package/round_trip.sh build/package/tarvola_1.01_amd64.deb
 # Needs root (or sudo) for apt-get. The whole install-to-removal runs under a lock, so two runs
 # on one machine never remove the package from under each other.
 set -euo pipefail
@@ -27,11 +28,22 @@ apt_get() {
 }
 installed() { dpkg-query -W -f='${Status}' tarvola 2>/dev/null | grep -q "install ok installed"; }
 
-# ---- lintian: its own overrides inside the package explain what it keeps.
-lint=$(lintian --fail-on error,warning --info --pedantic "$deb" 2>&1) ||
-  fail "lintian found errors or unexplained warnings: $lint"
-# What it keeps, with the reasons (shown overrides count as findings for --fail-on, so apart).
-lintian --show-overrides "$deb" 2>&1 | grep -v "^running with root" || true
+version=$(dpkg-deb -f "$deb" Version)
+# ---- lintian on everything dpkg-buildpackage made (the .changes names the source package,
+# the program's package and its -dbgsym): an override, if one is ever needed, carries its
+# reason beside it in debian/, and what it keeps is shown.
+changes=$(dirname "$deb")/tarvola_${version}_$(dpkg-deb -f "$deb" Architecture).changes
+[ -f "$changes" ] || fail "no $changes beside the package"
+lint=$(lintian --fail-on error,warning,info,pedantic --info --pedantic "$changes" 2>&1) ||
+  fail "lintian: $lint"
+lintian --show-overrides "$changes" 2>&1 | grep -v "^running with root" || true
+
+# ---- Installed-Size is what dpkg-gencontrol counts in the package's tree: each file's KiB
+# rounded up, 1 for every directory and link, and 1 for the control folder it scans too.
+counted=$(dpkg-deb --fsys-tarfile "$deb" | tar -tv |
+  awk '$1 ~ /^-/ { kib += int(($3 + 1023) / 1024); next } { kib += 1 } END { print kib + 1 }')
+[ "$(dpkg-deb -f "$deb" Installed-Size)" = "$counted" ] ||
+  fail "Installed-Size $(dpkg-deb -f "$deb" Installed-Size) KiB for $counted KiB of files"
 
 exec 9>/tmp/tarvola-package-round-trip.lock
 flock 9
@@ -49,11 +61,11 @@ package_cleanup() {
 }
 trap package_cleanup EXIT
 
-[ "$("$exe" --version)" = "Tarvola 1.01" ] || fail "$exe --version: $("$exe" --version)"
+[ "$("$exe" --version)" = "Tarvola $version" ] || fail "$exe --version: $("$exe" --version)"
 entry=/usr/share/applications/io.github.tarvola.Tarvola.desktop
 grep -qx "Exec=$exe" "$entry" || fail "the menu entry does not start $exe: $(grep ^Exec "$entry")"
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
-[ "$(tarvola --version)" = "Tarvola 1.01" ] || fail "the lower-case command: $(tarvola --version 2>&1)"
+[ "$(tarvola --version)" = "Tarvola $version" ] || fail "the lower-case command: $(tarvola --version 2>&1)"
 for page in man1/Tarvola man1/tarvola ru/man1/Tarvola ru/man1/tarvola; do
   [ -f "/usr/share/man/$page.1.gz" ] || fail "no manual page $page"
 done

@@ -100,8 +100,8 @@ constexpr std::string_view kMass[] = {
 constexpr std::string_view kTime[] = {"сек.", "мин.", "час", "сутки", "месяц", "год"};
 
 const SavedTable kSaved[] = {
-    {UnitTable::Length, kLength},         {UnitTable::SpeedDistance, kSpeedDistance},
-    {UnitTable::Area, kArea},             {UnitTable::Mass, kMass},
+    {UnitTable::Length, kLength}, {UnitTable::SpeedDistance, kSpeedDistance},
+    {UnitTable::Area, kArea},     {UnitTable::Mass, kMass},
     {UnitTable::Time, kTime},
 };
 

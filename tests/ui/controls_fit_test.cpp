@@ -1,12 +1,14 @@
 // No control of the real window clips its own drawing: every control is at least as tall as
 // its style draws it, keeping its place, and the angle page's marks, which stand above the
 // page's top edge by design, keep their ink inside the page. CTest runs this at 96 dpi, at a
-// scale factor of 2 and at 192 dpi (TARVOLA_TEST_DPI picks the screen's density).
+// scale factor of 2, at 192 dpi (TARVOLA_TEST_DPI picks the screen's density) and at 192 dpi
+// with no scaling by Qt (TARVOLA_TEST_BASE_DPI=192: type and layout 1.6 times the design).
 
 #include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -67,6 +69,54 @@ class ControlsFitTest : public FormTest {
     QVERIFY(form().Check_top->height() >= form().Check_top->sizeHint().height());
   }
 
+  // At any width, and at any density (the suite runs at 96 and 192 dpi), the controls beside
+  // the pages lie inside the window, clear of the tabs, of the showing page's controls and of
+  // each other, wide enough for their captions; the tabs and the pages' controls lie inside
+  // the window too.
+  void NothingOverlapsAtAnyWidth_data() {
+    QTest::addColumn<int>("width");
+    for (const int width : {400, 540, 640, 800, 1024, 1600}) QTest::addRow("%d px", width) << width;
+  }
+  void NothingOverlapsAtAnyWidth() {
+    QFETCH(int, width);
+    form().SetAlign(alNone);
+    form().SetBounds(0, 0, width, 129);
+    fixture_->ShowActive();
+    QTest::mouseClick(form().BitBtn2, Qt::LeftButton);  // the places show too
+    const QList<QWidget*> beside = {form().BitBtn2, form().Okrugl_do, form().BitBtn1};
+    for (TTabSheet* page : form().findChildren<TTabSheet*>()) {
+      form().PageControl1->SetActivePage(page);
+      QCoreApplication::processEvents();
+      const QRect client = form().rect();
+      const QString where =
+          QString("%1 px wide (%2), %3: ").arg(width).arg(form().width()).arg(page->objectName());
+      const auto in = [&](QWidget* w) { return QRect(w->mapTo(&form(), QPoint()), w->size()); };
+      for (int i = 0; i < form().PageControl1->PageCount(); ++i)
+        QVERIFY2(client.contains(form().PageControl1->TabRect(i)),
+                 qPrintable(where + "tab " + QString::number(i) + " outside the window"));
+      QList<QWidget*> pageControls;
+      for (QWidget* w : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible()) pageControls << w;
+      for (QWidget* w : pageControls)
+        QVERIFY2(client.contains(in(w)), qPrintable(where + w->objectName() + " cut off"));
+      for (QWidget* b : beside) {
+        const QString what = where + b->objectName();
+        QVERIFY2(client.contains(in(b)), qPrintable(what + " cut off"));
+        for (int i = 0; i < form().PageControl1->PageCount(); ++i)
+          QVERIFY2(!in(b).intersects(form().PageControl1->TabRect(i)),
+                   qPrintable(what + " covers tab " + QString::number(i)));
+        for (QWidget* w : pageControls)
+          QVERIFY2(!in(b).intersects(in(w)), qPrintable(what + " covers " + w->objectName()));
+        for (QWidget* other : beside)
+          QVERIFY2(other == b || !in(b).intersects(in(other)),
+                   qPrintable(what + " covers " + other->objectName()));
+      }
+      for (QPushButton* button : {form().BitBtn1, form().BitBtn2})
+        QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) + 6 <= button->width(),
+                 qPrintable(where + button->text() + " does not fit its button"));
+    }
+  }
+
   void MarksAboveThePageKeepTheirInkInside() {
     fixture_->ShowActive();
     for (TTabSheet* page : {form().TabSheet1, form().TabSheet4}) {
@@ -87,13 +137,18 @@ class ControlsFitTest : public FormTest {
 int main(int argc, char** argv) {
   const QByteArray dpi = qEnvironmentVariableIsSet("TARVOLA_TEST_DPI") ? qgetenv("TARVOLA_TEST_DPI")
                                                                        : QByteArray("96");
+  // The density Qt scales from: at the screen's own density, larger type without Qt's
+  // scaling, as a desktop's font setting gives (QT_FONT_DPI).
+  const QByteArray base = qEnvironmentVariableIsSet("TARVOLA_TEST_BASE_DPI")
+                              ? qgetenv("TARVOLA_TEST_BASE_DPI")
+                              : QByteArray("96");
   QTemporaryDir dir;
   const QString config = dir.filePath("screen.json");
   QFile file(config);
   if (!file.open(QIODevice::WriteOnly)) return 1;
   file.write(
       R"({"screens": [{"name": "s", "x": 0, "y": 0, "width": 1600, "height": 900, "logicalDpi": )" +
-      dpi + R"(, "logicalBaseDpi": 96, "dpr": 1}]})");
+      dpi + R"(, "logicalBaseDpi": )" + base + R"(, "dpr": 1}]})");
   file.close();
   qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
   QApplication app(argc, argv);

@@ -1,6 +1,7 @@
-// The day page on the real window with a fixed clock: the date line written once at
-// creation, the clock's texts, and the stopwatch driven by ticks of Timer1 (emitted here, so
-// the wiring is exercised and no test sleeps). The texts themselves are covered in core.
+// The day page on the real window with a fixed clock: the date line written at
+// creation and again when the day changes, the clock's texts, and the stopwatch driven by ticks of
+// Timer1 (emitted here, so the wiring is exercised and no test sleeps). The texts themselves are
+// covered in core.
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -79,19 +80,21 @@ class DayPageTest : public FormTest {
     QCOMPARE(form().Timer1->interval(), 1000);
   }
 
-  void DateStaysAfterMidnight() {
+  // A date shown as today that is no longer today would be wrong: the tick after midnight
+  // writes the new day into both fields, and a tick within the same day leaves what the user
+  // typed there alone.
+  void DateFollowsMidnight() {
     CreateAt(QDate(2002, 5, 4), QTime(23, 59, 0));
-    const QString date = form().Edit_date->text();
-    const QString week = form().Edit_week->text();
-    QCOMPARE(date, U("4 Мая  2002"));
-    clock().Advance(90000);
+    QCOMPARE(form().Edit_date->text(), U("4 Мая  2002"));
+    form().Edit_week->setText(U("typed"));
+    clock().Advance(30000);
+    Tick();
+    QCOMPARE(form().Edit_week->text(), U("typed"));
+    clock().Advance(60000);
     Tick();
     QCOMPARE(form().EditTr_time->text(), QString("0:00:30"));
-    clock().Advance(3600000);
-    Tick();
-    QCOMPARE(form().EditTr_time->text(), QString("1:00:30"));
-    QCOMPARE(form().Edit_date->text(), date);
-    QCOMPARE(form().Edit_week->text(), week);
+    QCOMPARE(form().Edit_date->text(), U("5 Мая  2002"));
+    QCOMPARE(form().Edit_week->text(), U("(05.05.2002) , Воскресенье"));
   }
 
   void IdleShowsZeroAtEveryTick() {

@@ -1,11 +1,14 @@
 // Both dialogs on a small screen at twice the scale (1280×800 at QT_SCALE_FACTOR=2, a work
 // area of 640×400; and a 1024×600 screen at twice the density): each is placed, and where
-// needed sized, inside the screen's work area, so that its buttons can be reached.
+// needed sized, inside the screen's work area, so that its buttons can be reached; so is an
+// error box quoting a long paste, its text whole.
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -16,6 +19,7 @@
 
 #include "form_fixture.h"
 #include "ui/app/seams.h"
+#include "ui/dialogs/messageboxes.h"
 #include "ui/dialogs/whatsnew.h"
 
 using namespace tarvola;
@@ -71,6 +75,49 @@ class DialogsFitTest : public QObject {
     QVERIFY(!buttons.empty());
     for (const auto& [text, at] : buttons)
       QVERIFY2(WorkArea().contains(at) && frame.contains(at), qPrintable(text));
+  }
+
+  // A long paste quoted by the error report: the box lies inside the work area, and its text
+  // is laid out whole inside the box, the sentence's end included, however long the paste.
+  void ErrorBoxWithALongPasteFitsTheWorkArea_data() {
+    QTest::addColumn<int>("digits");
+    QTest::newRow("300 digits") << 300;
+    QTest::newRow("2000 digits") << 2000;
+    QTest::newRow("200,000 digits") << 200000;
+  }
+  void ErrorBoxWithALongPasteFitsTheWorkArea() {
+    QFETCH(int, digits);
+    const QString end = "x' is not a valid floating point value.";
+    const QString text = "'" + QString(digits, '1') + end;
+    FormFixture fixture;
+    fixture.ShowActive();
+    QRect frame, label;
+    QString shown;
+    int needed = 0;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      if (QTest::qWaitForWindowExposed(box)) {
+        frame = box->frameGeometry();
+        const auto* quoted = box->findChild<QLabel*>("qt_msgbox_label");
+        label = QRect(quoted->mapTo(box, QPoint()), quoted->size());
+        shown = quoted->text().remove(QChar(0x200B));
+        needed = quoted->heightForWidth(quoted->width());
+      }
+      box->accept();
+    });
+    QtMessageBoxes().Show({BoxKind::ErrorReport, text.toStdString(), "Tarvola", BoxIcon::Error},
+                          &fixture.Form());
+    QVERIFY2(WorkArea().contains(frame), qPrintable(QString("%1x%2 at %3,%4")
+                                                        .arg(frame.width())
+                                                        .arg(frame.height())
+                                                        .arg(frame.x())
+                                                        .arg(frame.y())));
+    QVERIFY(QRect(QPoint(), frame.size()).contains(label));
+    QVERIFY2(needed <= label.height(),
+             qPrintable(QString("%1 > %2").arg(needed).arg(label.height())));
+    QVERIFY(shown.startsWith("'111"));
+    QVERIFY2(shown.endsWith(end), qPrintable(shown.right(60)));
   }
 
   void HelpDialogFitsTheWorkArea() {

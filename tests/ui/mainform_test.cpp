@@ -201,6 +201,33 @@ class MainFormTest : public FormTest {
     QCOMPARE(form().BoundsRect(), QRect(work.left(), work.bottom() - 128, work.width(), 140));
   }
 
+  // A docked window dragged off its edge or shrunk by the user goes back once the move or
+  // resize ends: the full width of the work area along its edge, the height the user made.
+  void DockedAgainAfterTheUsersMoveOrResize_data() {
+    QTest::addColumn<int>("align");
+    QTest::addColumn<QRect>("users");  // where the user's drag left the window
+    QTest::newRow("top, dragged down and right") << int(alTop) << QRect(100, 300, 1024, 129);
+    QTest::newRow("top, resized") << int(alTop) << QRect(0, 0, 600, 104);
+    QTest::newRow("bottom, dragged up") << int(alBottom) << QRect(-50, 200, 1024, 129);
+    QTest::newRow("bottom, made taller") << int(alBottom) << QRect(0, 500, 1024, 200);
+  }
+  void DockedAgainAfterTheUsersMoveOrResize() {
+    QFETCH(int, align);
+    QFETCH(QRect, users);
+    fixture_->ShowActive();
+    form().SetAlign(align);
+    const QRect work = form().screen()->availableGeometry();
+    const QRect frame = form().frameGeometry(), client = form().geometry();
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+                           frame.right() - client.right(), frame.bottom() - client.bottom());
+    form().setGeometry(users.marginsRemoved(margins));  // as the user's drag leaves it
+    QCOMPARE(form().frameGeometry(), users);
+    const int top = align == alTop ? work.top() : work.bottom() + 1 - users.height();
+    QTRY_COMPARE(form().frameGeometry(), QRect(work.left(), top, work.width(), users.height()));
+    QCOMPARE(form().BoundsRect(), form().frameGeometry());
+    QCOMPARE(form().Align(), align);
+  }
+
   void StyleChangeKeepsTheWindowShownInPlace() {
     fixture_->ShowActive();
     const QRect before = form().BoundsRect();

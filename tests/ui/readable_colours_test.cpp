@@ -1,8 +1,8 @@
 // Every text of both windows against what is actually drawn behind it: readable (4.5:1) in
 // whatever colour the user picks and under either desktop scheme. The designed text colours
 // (the clock and "Сегодня:" in navy, the about page's title in maroon) are kept on light
-// backgrounds and drawn in the same hue light enough to read wherever the colour behind them
-// is dark.
+// backgrounds and drawn in the same hue light enough for 7:1 wherever the colour behind them
+// is dark; the fields' and lists' frames stand out from their page (3:1).
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -55,6 +55,34 @@ double DrawnContrast(QWidget* text) {
   return best;
 }
 
+// A high-contrast scheme: white on black everywhere.
+QPalette HighContrastScheme() {
+  QPalette p = QApplication::palette();
+  for (const auto role : {QPalette::Window, QPalette::Button, QPalette::Base})
+    p.setColor(role, Qt::black);
+  for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+    p.setColor(role, Qt::white);
+  p.setColor(QPalette::Highlight, QColor(0, 255, 255));
+  p.setColor(QPalette::HighlightedText, Qt::black);
+  return p;
+}
+
+// How far the frame of a control stands out from the page around it: the most contrasting of
+// the pixels of its left edge (at mid-height) and its top edge (at mid-width), against the
+// colour just outside it.
+double FrameContrast(const QImage& image, QWidget* window, QWidget* control) {
+  const QRect box(control->mapTo(window, QPoint(0, 0)), control->size());
+  const Rgb outside = AsRgb(image.pixelColor(box.left() - 2, box.center().y()));
+  double best = 1;
+  for (int d = 0; d < 3; ++d) {
+    best = std::max(
+        best, ContrastRatio(AsRgb(image.pixelColor(box.left() + d, box.center().y())), outside));
+    best = std::max(
+        best, ContrastRatio(AsRgb(image.pixelColor(box.center().x(), box.top() + d)), outside));
+  }
+  return best;
+}
+
 QPalette DarkScheme() {
   QPalette dark = QApplication::palette();
   dark.setColor(QPalette::Window, QColor(53, 53, 53));
@@ -72,6 +100,7 @@ struct DrawnText {
   QString name;
   QRect box;  // in the window's coordinates
   QColor text;
+  bool designed = true;  // the scheme's colour for its kind of text, or the design's own
 };
 
 // The texts the window shows now: captions of the visible tabs, labels, check boxes,
@@ -79,8 +108,11 @@ struct DrawnText {
 std::vector<DrawnText> ShownTexts(QWidget* window) {
   std::vector<DrawnText> texts;
   const auto add = [&](QWidget* w, QRect local, QPalette::ColorRole role, const QString& name) {
+    const QColor colour = w->palette().color(role);
+    const bool designed =
+        colour == QApplication::palette(w).color(role) || colour == kNavy || colour == kMaroon;
     texts.push_back(
-        {name, QRect(w->mapTo(window, local.topLeft()), local.size()), w->palette().color(role)});
+        {name, QRect(w->mapTo(window, local.topLeft()), local.size()), colour, designed});
   };
   for (QWidget* w : window->findChildren<QWidget*>()) {
     if (!w->isVisibleTo(window) || w->window() != window) continue;
@@ -139,7 +171,12 @@ void VerifyReadable(QWidget* window, const QString& where) {
       strongest =
           std::max(strongest, ContrastRatio(AsRgb(QColor(it.key())), AsRgb(QColor(behind))));
     const double designed = ContrastRatio(AsRgb(t.text), AsRgb(QColor(behind)));
-    QVERIFY2(designed >= kReadableContrast,
+    // A colour kept as designed reads from 4.5:1; one chosen because the design did not
+    // read is chosen well clear of that, at 7:1.
+    // (or, on a mid-grey where nothing does, as far as white or black go).
+    const double reachable = std::max(ContrastRatio({0, 0, 0}, AsRgb(QColor(behind))),
+                                      ContrastRatio({255, 255, 255}, AsRgb(QColor(behind))));
+    QVERIFY2(designed >= (t.designed ? kReadableContrast : std::min(kEnhancedContrast, reachable)),
              qPrintable(QString("%1: %2 in %3 on %4 gives %5:1")
                             .arg(where, t.name, t.text.name(), QColor(behind).name())
                             .arg(designed, 0, 'f', 2)));
@@ -241,6 +278,43 @@ class ReadableColoursTest : public FormTest {
     // And back: a light colour again gives the designed navy again.
     form().SetColor(QColor(255, 255, 255));
     QCOMPARE(form().LabelTr1->palette().color(QPalette::WindowText), kNavy);
+  }
+
+  // The frames of the fields, the lists and the spin edit, none of them focused, tell where
+  // each begins (3:1) on the colour the user chose and under a high-contrast scheme; the
+  // style's own frame is black on black.
+  void FramesOfFieldsAndListsShow_data() {
+    QTest::addColumn<bool>("highContrast");
+    QTest::addColumn<QColor>("window");
+    QTest::newRow("black") << false << QColor(0, 0, 0);
+    QTest::newRow("navy") << false << QColor(0, 0, 128);
+    QTest::newRow("button face") << false << QColor();
+    QTest::newRow("high contrast") << true << QColor();
+    QTest::newRow("high contrast, white chosen") << true << QColor(255, 255, 255);
+  }
+  void FramesOfFieldsAndListsShow() {
+    QFETCH(bool, highContrast);
+    QFETCH(QColor, window);
+    if (highContrast) QApplication::setPalette(HighContrastScheme());
+    if (window.isValid()) form().SetColor(window);
+    QTest::mouseClick(form().BitBtn2, Qt::LeftButton);  // the spin edit shows
+    form().BitBtn1->setFocus();
+    for (int i = 0; i < form().PageControl1->PageCount(); ++i) {
+      form().PageControl1->SetActivePageIndex(i);
+      QCoreApplication::processEvents();
+      const QImage image = form().grab().toImage();
+      QList<QWidget*> controls = {form().Okrugl_do};
+      for (QWidget* w :
+           form().PageControl1->Page(i)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)) controls << w;
+      for (QWidget* control : controls) {
+        const double contrast = FrameContrast(image, &form(), control);
+        QVERIFY2(
+            contrast >= kVisibleFrameContrast,
+            qPrintable(
+                QString("%1: frame at %2:1").arg(control->objectName()).arg(contrast, 0, 'f', 2)));
+      }
+    }
   }
 
   void DarkDesktopScheme() {

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QtTest>
 
+#include "ui/app/windowicon.h"
+
 class ResourcesTest : public QObject {
   Q_OBJECT
 
@@ -48,7 +50,7 @@ class ResourcesTest : public QObject {
 
   void iconsOfEverySize_data() {
     QTest::addColumn<int>("size");
-    for (int size : {16, 32, 48, 64, 128, 256})
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
       QTest::newRow(qPrintable(QString::number(size))) << size;
   }
   void iconsOfEverySize() {
@@ -57,6 +59,15 @@ class ResourcesTest : public QObject {
     QVERIFY(!icon.isNull());
     QCOMPARE(icon.size(), QSize(size, size));
     QVERIFY(icon.hasAlphaChannel());
+  }
+
+  // The window manager picks the nearest picture: a dense screen's switcher and task list ask
+  // for more than 48 px.
+  void windowIconServesDenseScreens() {
+    const QList<QSize> sizes = tarvola::ProgramWindowIcon().availableSizes();
+    for (int size : {16, 24, 32, 48, 64, 128})
+      QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+    for (const QSize& size : sizes) QVERIFY(!tarvola::ProgramWindowIcon().pixmap(size).isNull());
   }
 };
 

@@ -2,11 +2,16 @@
 // bridge reads them: text items at every boundary and offset, attribute runs over the whole
 // text, read-only results, results and page switches told through the notification once, the
 // keys of the buttons, the day page's ticks that leave its fields alone, names and roles, and
-// the help dialog's texts read line by line.
+// the help dialog's texts read line by line; what the reader is told (results with their
+// units, the page at start-up, the stopwatch's start), the Roman page's labels, the about
+// text, and the colour dialog's grids of colours. What Qt itself tells a reader (a focused
+// clock's ticks, the selection of a focus change) is told only while one listens, so the
+// end-to-end screen reader test checks it over the bus.
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QColorDialog>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +24,7 @@
 #include "form_fixture.h"
 #include "form_test.h"
 #include "ui/accessibility/announcer.h"
+#include "ui/accessibility/colorgrid_accessible.h"
 #include "ui/app/seams.h"
 #include "ui/dialogs/whatsnew.h"
 
@@ -41,6 +47,16 @@ void RecordNotification(QAccessibleEvent* event) {
     told << static_cast<TAnnouncement*>(event->object())->Text();
 }
 
+// The news the program hands the platform bridge through the seams, in order.
+struct News {
+  QAccessible::Event type;
+  QObject* object;
+  int child;
+};
+QList<News> news;
+void RecordNews(QAccessibleEvent* event) {
+  news << News{event->type(), event->object(), event->child()};
+}
 const QAccessible::TextBoundaryType kBoundaries[] = {
     QAccessible::CharBoundary,      QAccessible::WordBoundary, QAccessible::SentenceBoundary,
     QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary};
@@ -195,13 +211,13 @@ class ScreenReaderTest : public FormTest {
     form().Length_is->setFocus();
     Listen();
     QTest::keyClicks(form().Length_is, "5");
-    QTRY_COMPARE(told, QStringList{"5000"});
+    QTRY_COMPARE(told, QStringList{U("5000 м.")});
     // A digit that leaves the result as it was; then one that changes it.
     QTest::keyClick(form().Length_is, Qt::Key_Home);
     QTest::keyClicks(form().Length_is, "0");
     QTest::keyClick(form().Length_is, Qt::Key_End);
     QTest::keyClicks(form().Length_is, "1");
-    QTRY_COMPARE(told, (QStringList{"5000", "51000"}));
+    QTRY_COMPARE(told, (QStringList{U("5000 м."), U("51000 м.")}));
     // An emptied result says nothing.
     form().Length_is->clear();
     QCoreApplication::processEvents();
@@ -246,7 +262,7 @@ class ScreenReaderTest : public FormTest {
     Listen();
     SetRounding(form(), 2);
     QTRY_VERIFY(!told.isEmpty());
-    QCOMPARE(told, QStringList{form().Square_res->text()});
+    QCOMPARE(told, QStringList{form().Square_res->text() + ' ' + form().SquareBox2->currentText()});
   }
 
   void APageSwitchedBesideThePagesIsTold_data() {
@@ -410,6 +426,181 @@ class ScreenReaderTest : public FormTest {
     for (const QLabel* label : {help->Label1, help->Label6, help->Label8})
       QVERIFY2(description.contains(label->text()), qPrintable(description));
     help->hide();
+  }
+  void AResultIsToldWithItsUnit_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("unit");  // the controls beside the result, "|" between
+    QTest::newRow("length: the second list") << "TabSheet2"
+                                             << "Length_is"
+                                             << "5"
+                                             << "Length_res"
+                                             << "Length_Box2";
+    QTest::newRow("speed: distance / time") << "TabSheet4"
+                                            << "Speed_is"
+                                            << "10"
+                                            << "Speed_res"
+                                            << "SpeedBox2_1|Lab4|SpeedBox2_2";
+    QTest::newRow("roman: its label") << "TabSheet8"
+                                      << "Edit_arab"
+                                      << "12"
+                                      << "Edit_rim"
+                                      << "Label6";
+    QTest::newRow("radians: none shows") << "TabSheet1"
+                                         << "Edit_d"
+                                         << "13"
+                                         << "Edit_rad_res"
+                                         << "";
+  }
+  void AResultIsToldWithItsUnit() {
+    QFETCH(QString, page);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, result);
+    QFETCH(QString, unit);
+    fixture_->ShowActive();
+    form().PageControl1->SetActivePage(form().findChild<QWidget*>(page));
+    auto* input = form().findChild<QLineEdit*>(field);
+    input->setFocus();
+    Listen();
+    QTest::keyClicks(input, typed);
+    QTRY_COMPARE(told.size(), 1);
+    QString units;
+    for (const QString& name : unit.split('|', Qt::SkipEmptyParts)) {
+      QWidget* w = form().findChild<QWidget*>(name);
+      auto* list = qobject_cast<QComboBox*>(w);
+      units += list ? list->currentText() : qobject_cast<QLabel*>(w)->text();
+    }
+    const QString shown = form().findChild<QLineEdit*>(result)->text();
+    QCOMPARE(told.first(), units.isEmpty() ? shown : shown + ' ' + units);
+    // Told from the window's status line, which the reader speaks without a role word.
+    QAccessibleInterface* note =
+        QAccessible::queryAccessibleInterface(form().findChild<TAnnouncement*>());
+    QCOMPARE(note->role(), QAccessible::Notification);
+    QCOMPARE(note->parent()->role(), QAccessible::StatusBar);
+    QCOMPARE(note->parent()->parent()->object(), &form());
+  }
+
+  void StartUpNamesThePageThatShows() {
+    Listen();
+    form().PageControl1->SetActivePage(form().TabSheet7);
+    fixture_->ShowActive();
+    QTRY_COMPARE(told, QStringList{U("Страница: День")});
+    // The focus stays where start-up puts it.
+    QCOMPARE(QApplication::focusWidget(), form().BitBtn1);
+    // Once: the window active again is not news.
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    fixture_->ShowActive();
+    QCoreApplication::processEvents();
+    QCOMPARE(told.size(), 1);
+  }
+
+  void TheStopwatchSaysItStarted() {
+    fixture_->ShowActive();
+    form().Length_is->setFocus();
+    Listen();
+    QTest::keyClick(form().Length_is, Qt::Key_F2);
+    QCOMPARE(form().StopwatchRunning, 1);
+    QCOMPARE(told, QStringList{U("Секундомер запущен")});
+    form().PageControl1->SetActivePage(form().TabSheet7);
+    QTest::mouseClick(form().Button2, Qt::LeftButton);
+    QTest::keyClick(form().Length_is, Qt::Key_F2);
+    QCOMPARE(told, (QStringList{U("Секундомер запущен"), U("Секундомер запущен заново"),
+                                U("Секундомер запущен заново")}));
+  }
+
+  void TheRomanLabelsBelongToTheirFields_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("араб. =") << "Label4"
+                             << "Edit_arab";
+    QTest::newRow("рим.") << "Label6"
+                          << "Edit_rim";
+    QTest::newRow("рим. (до 10000) =") << "Label7"
+                                       << "Edit_rim_is";
+    QTest::newRow("араб.") << "Label8"
+                           << "Edit_arab_res";
+  }
+  void TheRomanLabelsBelongToTheirFields() {
+    QFETCH(QString, label);
+    QFETCH(QString, field);
+    auto* shown = form().TabSheet8->findChild<QLabel*>(label);
+    auto* edit = form().findChild<QLineEdit*>(field);
+    QAccessibleInterface* fieldIface = QAccessible::queryAccessibleInterface(edit);
+    const auto labels = fieldIface->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().first->object(), shown);
+    // A reader says the label for the field's name: it is the field's name in words.
+    QCOMPARE(labels.first().first->text(QAccessible::Name), edit->accessibleName());
+    QVERIFY(!edit->accessibleName().isEmpty());
+  }
+
+  void TheAboutTextIsReadWithoutDoubledStops() {
+    auto dialog = std::make_unique<TWhats_new>(&form());
+    dialog->EnsureBuilt();
+    const QString description =
+        QAccessible::queryAccessibleInterface(dialog.get())->text(QAccessible::Description);
+    QCOMPARE(description,
+             U("Tarvola v1.01. 13142 комбинаций. Разработчики Tarvola. Сборка: февраль 2002г. "
+               "Исходный код и описание: файл README.md в исходных текстах проекта. "
+               "Вопросы и замечания — в трекере задач проекта"));
+  }
+
+  void TheColourGridsAreListsOfTheirColours() {
+    QColorDialog dialog(Qt::black);
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    WatchColorGrids(dialog);
+    QList<QWidget*> grids;
+    for (QWidget* w : dialog.findChildren<QWidget*>())
+      if (w->inherits("QWellArray")) grids << w;
+    QCOMPARE(grids.size(), 2);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QWidget* basic = grids[0];
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(basic);
+    QCOMPARE(list->role(), QAccessible::List);
+    QVERIFY(!list->text(QAccessible::Name).isEmpty());  // its label's
+    QCOMPARE(list->childCount(), 48);
+    QCOMPARE(QAccessible::queryAccessibleInterface(grids[1])->childCount(), 16);
+    // Each cell's name is the colour drawn there and its place.
+    const QImage drawn = basic->grab().toImage();
+    for (int i = 0; i < 48; ++i) {
+      QAccessibleInterface* cell = list->child(i);
+      const QPoint centre = basic->mapFromGlobal(cell->rect().center());
+      const QString expected = QString::fromUtf8("%1, строка %2, столбец %3")
+                                   .arg(drawn.pixelColor(centre).name())
+                                   .arg(i / 8 + 1)
+                                   .arg(i % 8 + 1);
+      QCOMPARE(cell->text(QAccessible::Name), expected);
+      QCOMPARE(cell->state().selected, i == 0);  // black, preselected
+      QCOMPARE(list->indexOfChild(cell), i);
+    }
+    // The arrows move the cursor, which is the focused cell; Space chooses it.
+    fixture_->Seams().accessibilityEvents = RecordNews;
+    basic->setFocus();
+    QTRY_VERIFY(list->focusChild() == list->child(0));
+    news.clear();
+    QTest::keyClick(basic, Qt::Key_Right);
+    QTest::keyClick(basic, Qt::Key_Down);
+    QCOMPARE(list->focusChild(), list->child(9));
+    QVERIFY(list->child(9)->state().focused);
+    QVERIFY(!list->child(9)->state().selected);
+    QTest::keyClick(basic, Qt::Key_Space);
+    QVERIFY(list->child(9)->state().selected);
+    QVERIFY(!list->child(0)->state().selected);
+    QList<std::pair<QAccessible::Event, int>> told;
+    for (const News& n : news)
+      if (n.object == basic && n.child >= 0) told << std::pair{n.type, n.child};
+    QCOMPARE(told, (QList<std::pair<QAccessible::Event, int>>{{QAccessible::Focus, 1},
+                                                              {QAccessible::Focus, 9},
+                                                              {QAccessible::StateChanged, 0},
+                                                              {QAccessible::StateChanged, 9},
+                                                              {QAccessible::Selection, 9}}));
   }
 };
 

@@ -16,6 +16,7 @@
 #include "support/test_user.h"
 #include "ui/widgets/pagecontrol.h"
 #include "ui/widgets/spinedit.h"
+#include "ui/window/formsettings.h"
 
 using namespace tarvola;
 using namespace tarvola::testing;
@@ -51,6 +52,13 @@ QByteArray ReadAll(const QString& path) {
              QString::fromUtf8(expected_).split("\r\n"));        \
     QCOMPARE(actual_, expected_);                                \
   } while (false)
+
+// The file a save of these settings writes, as text.
+QByteArray SavedText(const WindowSettings& settings, const QString& path) {
+  QFile::remove(path);
+  WriteWindowSettings(path.toStdString(), settings, [](const std::string&) { return 0; });
+  return ReadAll(path);
+}
 
 // The value a line "key=value" of the file holds, or "<none>".
 QString WrittenValue(const QString& path, const QString& key) {
@@ -284,6 +292,58 @@ class SettingsTest : public QObject {
     QVERIFY(!form.Check_top->isChecked());
     form.close();
     COMPARE_FILE(ReadAll(second.SettingsPath()), written);
+  }
+
+  // The settings kept for a save without a close follow each kind of change by themselves,
+  // with nothing asking the window at the end: each row is one change of one setting.
+  void KeptSettingsFollowEachChange_data() {
+    QTest::addColumn<int>("change");
+    const char* const tags[] = {"the page by Ctrl+Tab", "a unit picked",  "rounding clicked on",
+                                "places typed",         "docking picked", "stay on top unticked",
+                                "a free window moved",  "the colour set"};
+    for (int i = 0; i < static_cast<int>(std::size(tags)); ++i) QTest::newRow(tags[i]) << i;
+  }
+  void KeptSettingsFollowEachChange() {
+    QFETCH(int, change);
+    FormFixture fixture;
+    TMainForm& form = fixture.Form();
+    ShowAsStartUpDoes(form);
+    const KeptSettings kept(form);
+    const QString keptFile = fixture.SettingsPath() + ".kept";
+    const QString nowFile = fixture.SettingsPath() + ".now";
+    const QByteArray before = SavedText(kept.Value(), keptFile);
+    QCOMPARE(before, SavedText(CurrentSettings(form), nowFile));
+    switch (change) {
+      case 0:
+        QTest::keyClick(&form, Qt::Key_Tab, Qt::ControlModifier);
+        break;
+      case 1:
+        FormFixture::Pick(form.Length_Box1, 4);
+        break;
+      case 2:
+        QTest::mouseClick(form.BitBtn2, Qt::LeftButton);
+        break;
+      case 3:
+        QTest::mouseClick(form.BitBtn2, Qt::LeftButton);
+        QTest::keyClicks(form.Okrugl_do, "\b\b7");
+        break;
+      case 4:
+        FormFixture::Pick(form.ComboBoxWstate, 2);
+        break;
+      case 5:
+        form.Check_top->click();
+        break;
+      case 6:
+        FormFixture::Pick(form.ComboBoxWstate, 2);
+        form.SetBounds(40, 50, 700, 140);
+        break;
+      default:
+        form.SetColorValue(FromRgb(255, 0, 0));
+        break;
+    }
+    const QByteArray now = SavedText(CurrentSettings(form), nowFile);
+    QVERIFY2(now != before, "the change changed no setting");
+    QTRY_COMPARE(SavedText(kept.Value(), keptFile), now);
   }
 
   void AKeyAlreadyPresentIsRewrittenInPlace() {

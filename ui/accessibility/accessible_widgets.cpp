@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/accessibility/colorgrid_accessible.h"
+
 namespace tarvola {
 namespace {
 
@@ -391,6 +393,7 @@ QAccessibleInterface* WidgetFactory(const QString& key, QObject* object) {
 void InstallWidgetAccessibility() {
   static const bool installed = [] {
     QAccessible::installFactory(&WidgetFactory);
+    InstallColorGridAccessibility();
     return true;
   }();
   (void)installed;

@@ -1,12 +1,12 @@
 // Start-up: the application object, the main window (its FormCreate runs inside), the help
-// dialog, the event loop. The exit code is 0, or 1 when no window system could be opened (or
-// --help / --version could not be written).
+// dialog, the event loop. The exit code is 0, 1 when no window system could be opened (or
+// --help / --version could not be written), or 2 when the command line asks for something the
+// program does not know; a run ended from outside: ui/app/sessionend.h.
 
 #include <QApplication>
 #include <QByteArray>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -14,28 +14,42 @@
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "core/apptitle.h"
 #include "ui/app/application.h"
+#include "ui/app/commandline.h"
+#include "ui/app/sessionend.h"
 #include "ui/app/translations.h"
+#include "ui/app/windowicon.h"
 #include "ui/dialogs/whatsnew.h"
 #include "ui/window/mainform.h"
 
 namespace {
 
+// A compositor can be reached only through a socket handed down, a socket named by its full
+// path, or one in the session's runtime folder. With none of them the Wayland library would
+// only print its own complaint about XDG_RUNTIME_DIR, straight to the terminal, before the
+// program's one line about the missing display.
+bool WaylandReachable() {
+  if (!qEnvironmentVariableIsEmpty("WAYLAND_SOCKET")) return true;
+  if (qEnvironmentVariable("WAYLAND_DISPLAY").startsWith('/')) return true;
+  return qEnvironmentVariable("XDG_RUNTIME_DIR").startsWith('/');
+}
+
 // Docking and staying on top need a window system that lets a window place itself: X11, which
 // a Wayland session offers through XWayland. Without an X server the program runs natively on
 // Wayland rather than stopping with Qt's message on a terminal nobody sees. A platform the user
-// chose is left alone. True when the choice is the program's.
-bool PreferX11ThenWayland() {
-  if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return false;
-  qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+// chose (QT_QPA_PLATFORM, -platform) is left alone. True when the choice is the program's.
+bool PreferX11ThenWayland(const tarvola::CommandLine& commandLine) {
+  if (commandLine.platformNamed || qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return false;
+  qputenv("QT_QPA_PLATFORM", WaylandReachable() ? "xcb;wayland" : "xcb");
   return true;
 }
 
@@ -52,8 +66,11 @@ constexpr const char* kUsage =
     "three, Roman numerals, a clock and a stopwatch, in one window docked along the top of\n"
     "the screen.\n"
     "\n"
-    "  --help     show this text and exit\n"
-    "  --version  show the version and exit\n"
+    "  -h, --help     show this text and exit\n"
+    "  -v, --version  show the version and exit\n"
+    "\n"
+    "Qt's standard options are read by Qt, among them -platform NAME, -style NAME and\n"
+    "-display HOST:SCREEN; any other argument is refused.\n"
     "\n"
     "Settings are kept in Tarvola.INI beside the program, or in ~/.config/Tarvola/ when that\n"
     "folder cannot be written.\n";
@@ -63,8 +80,11 @@ constexpr const char* kUsageRussian =
     "Переводит меры (углы, длину, площадь, массу, скорость) прямо при вводе; пропорция,\n"
     "римские цифры, часы и секундомер — в одном окне вдоль верхнего края экрана.\n"
     "\n"
-    "  --help     показать этот текст и выйти\n"
-    "  --version  показать версию и выйти\n"
+    "  -h, --help     показать этот текст и выйти\n"
+    "  -v, --version  показать версию и выйти\n"
+    "\n"
+    "Стандартные параметры Qt читает сам Qt, среди них -platform ИМЯ, -style ИМЯ и\n"
+    "-display ХОСТ:ЭКРАН; любой другой аргумент отвергается.\n"
     "\n"
     "Настройки хранятся в Tarvola.INI рядом с программой или в ~/.config/Tarvola/, если\n"
     "в эту папку нельзя писать.\n";
@@ -75,20 +95,31 @@ constexpr const char* kNoDisplay =
 constexpr const char* kNoDisplayRussian =
     "Tarvola: не удалось открыть дисплей (не ответили ни X-сервер, ни композитор Wayland)\n";
 
-// --help and --version answer on the terminal and end the run before any window exists; every
-// other argument is ignored, as the window reads no command line.
-bool AnswerCommandLine(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--help") == 0) {
+// The arguments after the program's name.
+tarvola::CommandLine ReadArguments(int argc, char** argv) {
+  return tarvola::ReadCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+}
+
+// --help and --version answer on the terminal, and an argument the program does not know is
+// told in one line, each ending the run before any window system is opened: the exit status,
+// or nothing when the window is to start (Qt then reads its own options).
+std::optional<int> AnswerCommandLine(const tarvola::CommandLine& line) {
+  switch (line.request) {
+    case tarvola::CommandLineRequest::Run:
+      return std::nullopt;
+    case tarvola::CommandLineRequest::Help:
       std::fputs(RussianTerminal() ? kUsageRussian : kUsage, stdout);
-      return true;
-    }
-    if (std::strcmp(argv[i], "--version") == 0) {
+      return std::fflush(stdout) == 0 ? 0 : 1;
+    case tarvola::CommandLineRequest::Version:
       std::printf("Tarvola %s\n", TARVOLA_VERSION);
-      return true;
-    }
+      return std::fflush(stdout) == 0 ? 0 : 1;
+    case tarvola::CommandLineRequest::UnknownOption:
+    case tarvola::CommandLineRequest::MissingValue:
+    case tarvola::CommandLineRequest::StrayArgument:
+      break;
   }
-  return false;
+  std::fprintf(stderr, "%s\n", tarvola::MisuseLine(line, RussianTerminal()).c_str());
+  return 2;
 }
 
 // Qt's messages while the application object opens a window system. Qt tells of every platform
@@ -178,11 +209,11 @@ class PlatformStartMessages {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (AnswerCommandLine(argc, argv)) return std::fflush(stdout) == 0 ? 0 : 1;
-  PlatformStartMessages startMessages(PreferX11ThenWayland());
-  // The window reads no command line: Qt gets the program's name only.
-  int qtArgc = argc > 0 ? 1 : 0;
-  QApplication app(qtArgc, argv);
+  const tarvola::CommandLine commandLine = ReadArguments(argc, argv);
+  if (const std::optional<int> status = AnswerCommandLine(commandLine)) return *status;
+  PlatformStartMessages startMessages(PreferX11ThenWayland(commandLine));
+  // What is left of the command line is Qt's own options, which it reads here.
+  QApplication app(argc, argv);
   startMessages.Opened(QGuiApplication::platformName());
   // The window's class (WM_CLASS on X11) is the program's name whatever the executable is
   // called, so the desktop entry's StartupWMClass matches every copy; on Wayland the desktop
@@ -208,6 +239,8 @@ int main(int argc, char** argv) {
     application.HandleException(error);
     return 0;
   }
+  // From here on a run that ends without a close (a signal, a logout, the display gone) saves.
+  tarvola::SessionEnd sessionEnd(*mainForm);
   // The event loop shows the window in the state the settings restored: a minimised one as
   // its task-bar button only.
   const Qt::WindowStates state = mainForm->windowState();
@@ -217,20 +250,20 @@ int main(int argc, char** argv) {
     mainForm->winId();
     if (QWindow* window = mainForm->windowHandle()) window->setWindowStates(state);
     mainForm->showMinimized();
-  } else if (state & Qt::WindowMaximized)
-    mainForm->showMaximized();
-  else
-    mainForm->show();
-  // The icon's pictures are decoded once the window is on the screen, not before. The window
-  // manager draws it small (title bar, task list, window switcher): the larger pictures come
-  // from the desktop entry's icon theme, and sending them all with the window would only cost
-  // start-up time and the X server's memory.
-  QTimer::singleShot(0, [] {
-    QIcon icon;
-    for (const int size : {16, 32, 48})
-      icon.addFile(QString(":/icons/tarvola-%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
-  });
+  } else {
+    if (state & Qt::WindowMaximized)
+      mainForm->showMaximized();
+    else
+      mainForm->show();
+    // A window manager gives a new window the keys; without one the X server leaves them to
+    // whatever lies under the pointer, which is rarely the strip along the screen's edge, and
+    // the user could not even press Esc. So the window asks for them itself (once mapped):
+    // through the window manager where there is one, from the X server where there is none.
+    mainForm->activateWindow();
+  }
+  // The icon's pictures are decoded once the window is on the screen, not before.
+  QTimer::singleShot(0, [] { QApplication::setWindowIcon(tarvola::ProgramWindowIcon()); });
   app.exec();
+  sessionEnd.Finish();
   return 0;
 }

@@ -7,6 +7,7 @@
 #include <QChildEvent>
 #include <QComboBox>
 #include <QEvent>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -81,22 +83,86 @@ std::optional<TextRoles> RolesOf(const QWidget* widget) {
   return std::nullopt;
 }
 
-// The designed colour where it reads on every colour behind the text; otherwise the nearest
-// that reads on them all.
+// The designed colour where it reads on every colour behind the text; otherwise the
+// nearest that reads on them all, at 7:1 where one reaches that on them all.
 Rgb ReadableOnAll(Rgb designed, const std::vector<Rgb>& behind) {
-  const auto readsOnAll = [&](Rgb colour) {
+  const auto reachesOnAll = [&](Rgb colour, double ratio) {
     return std::all_of(behind.begin(), behind.end(),
-                       [&](Rgb b) { return ContrastRatio(colour, b) >= kReadableContrast; });
+                       [&](Rgb b) { return ContrastRatio(colour, b) >= ratio; });
   };
-  if (readsOnAll(designed)) return designed;
+  if (reachesOnAll(designed, kReadableContrast)) return designed;
   // The text ends up lighter or darker than all of them, so the one it is made readable on
   // that binds is one of them.
-  for (const Rgb b : behind)
-    if (const Rgb colour = ReadableOn(designed, b); readsOnAll(colour)) return colour;
+  for (const double ratio : {kEnhancedContrast, kReadableContrast})
+    for (const Rgb b : behind)
+      if (const Rgb colour = ReadableOn(designed, b); reachesOnAll(colour, ratio)) return colour;
   return ReadableOn(designed, behind.front());
 }
 
+// A field, a list or a spin edit, whose frame tells where it begins on its page; a list's or
+// a spin edit's own text part is drawn inside their frame and has none of its own.
+bool HasOwnFrame(const QWidget* widget) {
+  if (qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget))
+    return true;
+  if (!qobject_cast<const QLineEdit*>(widget)) return false;
+  const QWidget* parent = widget->parentWidget();
+  return !qobject_cast<const QComboBox*>(parent) && !qobject_cast<const QAbstractSpinBox*>(parent);
+}
+
+// The colour behind a control: its parent's, which a field's own window colour no longer is
+// once its frame has been made visible.
+QColor ColourBehind(const QWidget* widget) {
+  const QWidget* parent = widget->parentWidget();
+  return (parent ? parent : widget)->palette().color(QPalette::Window);
+}
+
+// The style draws a field's frame (not focused) in its window colour darkened by 140%, which
+// on black is black and on the light desktop's button face reaches 2:1 only. So the field's
+// window colour is the one whose darkened shade comes nearest to the frame colour that is
+// visible on the colour behind it (core/contrast.h); a frame already visible is left as drawn.
+QColor FrameWindowColour(const QColor& behind) {
+  const Rgb back = RgbOf(behind);
+  const QColor drawn = behind.darker(140);
+  if (ContrastRatio(RgbOf(drawn), back) >= kVisibleFrameContrast) return behind;
+  static QHash<QRgb, QColor> known;  // a few colours behind fields, each asked for often
+  if (const auto it = known.constFind(behind.rgb()); it != known.constEnd()) return *it;
+  const double wanted = RelativeLuminance(VisibleOn(RgbOf(drawn), back));
+  // The hue behind the field, as saturated as it can be where the frame then shows (no shade
+  // of a saturated navy is light enough on navy).
+  const QColor hsv = behind.toHsv();
+  QColor best = behind;
+  double bestDistance = 2;
+  for (int step = 0;; ++step) {
+    const int saturation = std::max(0, hsv.hsvSaturation() - 15 * step);
+    for (int v = 0; v <= 255; ++v) {
+      const QColor candidate = QColor::fromHsv(hsv.hsvHue(), saturation, v);
+      const Rgb frame = RgbOf(candidate.darker(140));
+      if (ContrastRatio(frame, back) < kVisibleFrameContrast) continue;
+      const double distance = std::abs(RelativeLuminance(frame) - wanted) +
+                              0.01 * (hsv.hsvSaturation() - saturation) / 255.0;
+      if (distance < bestDistance) {
+        bestDistance = distance;
+        best = candidate;
+      }
+    }
+    if (saturation == 0) break;
+  }
+  known.insert(behind.rgb(), best);
+  return best;
+}
+
+void ApplyFrame(QWidget* widget) {
+  if (!HasOwnFrame(widget)) return;
+  const QColor window = FrameWindowColour(ColourBehind(widget));
+  QPalette p = widget->palette();
+  if (p.color(QPalette::Window) == window && p.isBrushSet(QPalette::Active, QPalette::Window))
+    return;
+  p.setColor(QPalette::Window, window);
+  widget->setPalette(p);  // raises PaletteChange again, which then finds nothing to do
+}
+
 void Apply(QWidget* widget) {
+  ApplyFrame(widget);
   const std::optional<TextRoles> roles = RolesOf(widget);
   if (!roles) return;
   const QVariant designedValue = widget->property(kDesignedProperty);
@@ -107,6 +173,8 @@ void Apply(QWidget* widget) {
   std::vector<Rgb> behind;
   if (roles->tabs) {
     behind = {RgbOf(TabFill(widget, true)), RgbOf(TabFill(widget, false))};
+  } else if (roles->behind == QPalette::Window && HasOwnFrame(widget)) {
+    behind = {RgbOf(ColourBehind(widget))};  // a see-through field shows its page
   } else {
     behind = {RgbOf(widget->palette().color(roles->behind))};
   }
@@ -138,9 +206,17 @@ class ReadableTexts final : public QObject {
         break;
       }
       case QEvent::Polish:
-      case QEvent::PaletteChange:
         Apply(static_cast<QWidget*>(watched));
         break;
+      case QEvent::PaletteChange: {
+        auto* widget = static_cast<QWidget*>(watched);
+        Apply(widget);
+        // A field that sets its own window colour for its frame hears of no change of the
+        // colour behind it: its palette no longer takes that from its parent.
+        for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+          if (HasOwnFrame(child)) Apply(child);
+        break;
+      }
       default:
         break;
     }

@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QWidget>
 
+#include "ui/accessibility/colorgrid_accessible.h"
 #include "ui/app/seams.h"
 #include "ui/appearance/palette.h"
 #include "ui/window/windowframe.h"
@@ -42,6 +43,7 @@ std::optional<QColor> RunColorDialog(const QColor& preselected, QWidget* owner) 
   // Made only when it is run, so start-up does not pay for it.
   QColorDialog dialog(preselected, owner);
   FitInWorkArea(dialog, owner);
+  WatchColorGrids(dialog);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.selectedColor();
 }

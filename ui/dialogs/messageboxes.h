@@ -5,9 +5,12 @@
 // QtMessageBoxes: a modal QMessageBox parented to its owner (the application's main window, see
 // TApplication::SetBoxOwner), so that a window that stays on top never hides its own boxes, and
 // whose nested event loop keeps the clock ticking. Every box shows its text as plain text, never as
-// markup: the text often quotes the user's input. A text of more than 2000 characters (a pasted
-// megabyte) shows its first and last thousand around " … ", so the box fits on the screen and opens
-// at once. Tests install a recorder instead, which returns at once and keeps the sequence:
+// markup: the text often quotes the user's input. A long text is shown whole inside the work
+// area: a run of more than 40 characters without a space (pasted digits) may break its line
+// anywhere, and a text too long for the work area's height (2000 characters at most, a pasted
+// megabyte among them) shows its beginning and its end around " … ", so the box opens at once
+// and shows where the text ends. Tests install a recorder instead, which returns at once and
+// keeps the sequence:
 //   Application->ShowMessage("Значение минут должно быть в пределах 0-59\n");
 //   // recorder.Boxes() == {{BoxKind::Message, "Значение минут ...\n", "Tarvola", BoxIcon::None}}
 

@@ -17,6 +17,7 @@
 #include "ui/appearance/readabletext.h"
 #include "ui/widgets/pagecontrol.h"
 #include "ui/window/windowframe.h"
+#include "ui/window/windowhints.h"
 #include "ui/window/workarea.h"
 
 namespace tarvola {
@@ -107,7 +108,11 @@ TWhats_new::TWhats_new(QWidget* owner) : QDialog(owner) {
 void TWhats_new::setVisible(bool visible) {
   // Built before Qt shows the window, so the new controls show with it and its first paint
   // has them all.
-  if (visible) EnsureBuilt();
+  if (visible) {
+    EnsureBuilt();
+    // Qt's flags alone leave the window manager free to draw every title-bar button.
+    AskForTitleBarOnly(this);
+  }
   QDialog::setVisible(visible);
 }
 
@@ -172,11 +177,19 @@ void TWhats_new::BuildAboutPage() {
       MakeLabel(page, "Label3", 25, 165, U("файл README.md в исходных текстах проекта"), font());
   Label4 = MakeLabel(page, "Label4", 25, 195, U("Вопросы и замечания —"), font());
   Label5 = MakeLabel(page, "Label5", 25, 215, U("в трекере задач проекта"), font());
-  // The labels take no focus: the dialog's description says them, in their reading order.
-  QStringList lines;
-  for (const QLabel* label : {Label1, Label6, Label2, Label8, Label7, Label3, Label4, Label5})
-    lines << label->text();
-  setAccessibleDescription(lines.join(QStringLiteral(". ")));
+  // The labels take no focus: the dialog's description says them, in their reading order, as
+  // sentences. A label that ends in its own stop, colon or dash ("Сборка: февраль 2002г.",
+  // "Исходный код и описание:") goes on with a space: a stop after it would be read twice.
+  QString description;
+  for (const QLabel* label : {Label1, Label6, Label2, Label8, Label7, Label3, Label4, Label5}) {
+    const QString line = label->text().trimmed();
+    if (!description.isEmpty()) {
+      const bool ended = QString::fromUtf8(".:;!?,…—-").contains(description.back());
+      description += ended ? QStringLiteral(" ") : QStringLiteral(". ");
+    }
+    description += line;
+  }
+  setAccessibleDescription(description);
 }
 
 void TWhats_new::BitBtn1Click(QObject*) { close(); }

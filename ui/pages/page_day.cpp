@@ -1,5 +1,5 @@
-// The day page: the date line written once at creation, the clock and the stopwatch, both
-// driven by the one-second Timer1 whatever page shows.
+// The day page: the date line written at creation and at each new day, the clock and the stopwatch,
+// both driven by the one-second Timer1 whatever page shows.
 
 #include <QAction>
 #include <QFontMetrics>
@@ -12,6 +12,7 @@
 
 #include "core/daytext.h"
 #include "ui/accessibility/accessible_widgets.h"
+#include "ui/accessibility/announcer.h"
 #include "ui/app/clock.h"
 #include "ui/app/guard.h"
 #include "ui/app/timetext.h"
@@ -99,6 +100,7 @@ void TMainForm::ConnectDayPage() {
 void TMainForm::FillDateLine() {
   // One reading of the date serves both fields, so they never tell two different days.
   const QDate today = Date();
+  dateShown_ = today;
   Edit_date->setText(
       QString::fromStdString(DateLineText(today.year(), today.month(), today.day())));
   const std::string shortDate = DateToStr(today, Locale()).toStdString();
@@ -113,9 +115,13 @@ void TMainForm::StartDayClock() {
 }
 
 void TMainForm::Button2Click(QObject*) {
-  // The display keeps its old text until the next tick.
+  // The display keeps its old text until the next tick, so nothing shows the start for up to
+  // a second and a screen reader hears nothing at all: it is told.
+  const bool restart = StopwatchRunning == 1;
   StopwatchRunning = 1;
   StopwatchStart = Time();
+  Announce(Button2,
+           QString::fromUtf8(restart ? "Секундомер запущен заново" : "Секундомер запущен"));
 }
 
 void TMainForm::timerstart1Click(QObject* Sender) { Button2Click(Sender); }
@@ -132,6 +138,10 @@ void TMainForm::WriteClock() {
 
 void TMainForm::Timer1Timer(QObject*) {
   WriteClock();
+  // A window left running past midnight tells the new day beside the new time: a date shown
+  // as today that is not today would be wrong. Within a day the fields are left as they are,
+  // with whatever the user typed into them.
+  if (Date() != dateShown_) FillDateLine();
   if (StopwatchRunning == 1) {
     StopwatchNow = Time();
     WriteFieldText(Timer, QString::fromStdString(ElapsedText(StopwatchStart, StopwatchNow)));

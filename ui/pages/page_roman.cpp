@@ -2,10 +2,12 @@
 // numbers (lower row). Each row does its whole conversion in its change handler; the
 // numerals and the lookup live in core/roman.h.
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QString>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "core/numtext.h"
 #include "core/roman.h"
@@ -35,6 +37,14 @@ TMainForm::TabSegment TMainForm::BuildRomanPage() {
   Edit_arab_res =
       MakeResult(page, "Edit_arab_res", 450, 40, 81, 28, 17, "Римские: арабское число, результат");
   Label8 = MakeLabel(page, "Label8", 535, 50, 35, 16, QString::fromUtf8("араб."), window);
+  // Each label belongs to the field before it, for a screen reader too, which would otherwise
+  // take a label of the other row for the page's first field. A reader says a field's label
+  // for its name: the label's name is the field's, in words ("араб. =" reads badly aloud).
+  for (auto [label, field] : {std::pair{Label4, Edit_arab}, std::pair{Label6, Edit_rim},
+                              std::pair{Label7, Edit_rim_is}, std::pair{Label8, Edit_arab_res}}) {
+    label->setBuddy(field);
+    label->setAccessibleName(field->accessibleName());
+  }
   return {Edit_arab, Edit_rim, Edit_rim_is, Edit_arab_res};
 }
 

@@ -3,6 +3,9 @@
 #include <QLineEdit>
 #include <QString>
 #include <algorithm>
+#include <optional>
+
+#include "ui/accessibility/quietnews.h"
 
 namespace tarvola {
 
@@ -13,6 +16,9 @@ void WriteFieldText(QLineEdit* field, const QString& text) {
   const bool selected = field->hasSelectedText();
   const int start = static_cast<int>(field->selectionStart());
   const int end = start + static_cast<int>(field->selectedText().size());
+  // The focused field is the reader's: each new text would be read out over everything else.
+  std::optional<TQuietNews> quiet;
+  if (field->hasFocus()) quiet.emplace(field, TQuietNews::Text | TQuietNews::Selection);
   field->setText(text);
   if (!selected) {
     field->setCursorPosition(std::min(cursor, length));

@@ -38,18 +38,7 @@ class TTabStrip : public QWidget {
       sizes.push_back(TabSize(i));
       tabHeight = std::max(tabHeight, sizes.back().height());
     }
-    // Greedy rows in tab order.
-    std::vector<std::vector<int>> rows(1);
-    int x = 0;
-    for (int i = 0; i < n; ++i) {
-      const int w = sizes[static_cast<std::size_t>(i)].width();
-      if (x > 0 && x + w > width) {
-        rows.emplace_back();
-        x = 0;
-      }
-      rows.back().push_back(i);
-      x += w;
-    }
+    const std::vector<std::vector<int>> rows = RowsOf(sizes, width);
     rows_ = static_cast<int>(rows.size());
     const int active = std::max(0, owner_->ActivePageIndex());
     int activeRow = 0;
@@ -76,6 +65,17 @@ class TTabStrip : public QWidget {
       }
     }
     return rows_ * tabHeight;
+  }
+
+  // The height the rows of tabs take at a width, the strip left as it is.
+  int HeightAt(int width) const {
+    std::vector<QSize> sizes;
+    int tabHeight = 0;
+    for (int i = 0; i < owner_->PageCount(); ++i) {
+      sizes.push_back(TabSize(i));
+      tabHeight = std::max(tabHeight, sizes.back().height());
+    }
+    return sizes.empty() ? 0 : static_cast<int>(RowsOf(sizes, width).size()) * tabHeight;
   }
 
   QRect Rect(int index) const {
@@ -166,6 +166,22 @@ class TTabStrip : public QWidget {
   }
 
  private:
+  // Greedy rows in tab order.
+  static std::vector<std::vector<int>> RowsOf(const std::vector<QSize>& sizes, int width) {
+    std::vector<std::vector<int>> rows(1);
+    int x = 0;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+      const int w = sizes[i].width();
+      if (x > 0 && x + w > width) {
+        rows.emplace_back();
+        x = 0;
+      }
+      rows.back().push_back(static_cast<int>(i));
+      x += w;
+    }
+    return rows;
+  }
+
   void InitOption(QStyleOptionTab& option, int index) const {
     option.initFrom(this);
     option.shape = QTabBar::RoundedNorth;
@@ -273,17 +289,25 @@ QRect TPageControl::PaneRect() const {
   return QRect(0, strip_->height(), width(), height() - strip_->height());
 }
 
-void TPageControl::LayOut() {
-  const int stripHeight = strip_->Arrange(width());
+QRect TPageControl::PagesRectFor(int stripHeight, QSize size) const {
   // The selected tab overlaps the pane's top edge by the style's overlap.
   QStyleOptionTabWidgetFrame frame;
   frame.initFrom(this);
   const int overlap = style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, &frame, this);
-  strip_->setGeometry(0, 0, width(), stripHeight);
-  const QRect pane(0, stripHeight - std::max(0, overlap), width(),
-                   height() - stripHeight + std::max(0, overlap));
+  const QRect pane(0, stripHeight - std::max(0, overlap), size.width(),
+                   size.height() - stripHeight + std::max(0, overlap));
   const int margin = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, this);
-  stack_->setGeometry(pane.adjusted(margin + 1, margin + 1, -margin - 1, -margin - 1));
+  return pane.adjusted(margin + 1, margin + 1, -margin - 1, -margin - 1);
+}
+
+QRect TPageControl::PagesRectAt(QSize size) const {
+  return PagesRectFor(strip_->HeightAt(size.width()), size);
+}
+
+void TPageControl::LayOut() {
+  const int stripHeight = strip_->Arrange(width());
+  strip_->setGeometry(0, 0, width(), stripHeight);
+  stack_->setGeometry(PagesRectFor(stripHeight, size()));
   strip_->raise();
 }
 

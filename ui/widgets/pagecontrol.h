@@ -55,6 +55,9 @@ class TPageControl : public QWidget {
   QWidget* TabStrip() const;
   QRect TabRect(int index) const;
   int TabRowCount() const;
+  // Where the pages lie, in this control's coordinates, were it of that size: below as many
+  // rows of tabs as its width needs. The control itself is left as it is.
+  QRect PagesRectAt(QSize size) const;
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
@@ -73,6 +76,7 @@ class TPageControl : public QWidget {
   void AddPage(TTabSheet* page);
   void LayOut();
   QRect PaneRect() const;
+  QRect PagesRectFor(int stripHeight, QSize size) const;
 
   TTabStrip* strip_;
   QStackedWidget* stack_;

@@ -22,7 +22,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "ui/app/guard.h"
 #include "ui/window/mainform.h"
+#include "ui/window/windowhints.h"
 
 namespace tarvola {
 
@@ -32,6 +34,11 @@ std::optional<QMargins> TMainForm::FrameMargins() const {
 }
 
 namespace {
+
+// The window manager reports a drag step by step, the steps a few milliseconds apart; this
+// long without one, the move or resize has ended (a drag that pauses with the button held is
+// told apart by the button).
+constexpr int kMoveEndedAfterMs = 300;
 
 // How far a rectangle lies from a screen, squared: 0 when they overlap.
 long long DistanceSquared(const QRect& a, const QRect& b) {
@@ -59,14 +66,29 @@ const QScreen* ScreenOf(const QRect& frame) {
 
 }  // namespace
 
-QSize TMainForm::MinimumFrameSize() const {
+QSize TMainForm::MinimumFrameSize(int frameWidth) const {
+  const QMargins margins = FrameMargins().value_or(QMargins());
   const int tabRow = PageControl1 ? PageControl1->TabRect(0).height() : 0;
-  const QSize client(Scaled(160), tabRow + Scaled(36));
-  return client.grownBy(FrameMargins().value_or(QMargins()));
+  QSize client(Scaled(160), tabRow + Scaled(36));
+  if (PageControl1) {
+    // The pages' controls whole, as far as the screen is wide; and below the tabs of that
+    // width, the controls beside the pages.
+    const QScreen* where = screen();
+    const int widest = where ? where->availableGeometry().width() - margins.left() - margins.right()
+                             : client.width();
+    constexpr int kWide = 1 << 20;
+    const QRect pages = PageControl1->PagesRectAt(QSize(kWide, client.height()));
+    const int whole = pages.left() + PagesExtent().width() + (kWide - 1 - pages.right());
+    client.setWidth(std::max(client.width(), std::min(whole, widest)));
+    const int width = std::max(client.width(), frameWidth - margins.left() - margins.right());
+    client.setHeight(
+        std::max(client.height(), OutsidePlacesAt(QSize(width, client.height())).neededHeight));
+  }
+  return client.grownBy(margins);
 }
 
 QRect TMainForm::OnScreen(const QRect& frame) const {
-  const QSize least = MinimumFrameSize();
+  const QSize least = MinimumFrameSize(frame.width());
   const QScreen* where = ScreenOf(frame);
   const QRect work = where ? where->availableGeometry() : QRect();
   QSize size(std::max(frame.width(), least.width()), std::max(frame.height(), least.height()));
@@ -105,8 +127,8 @@ void TMainForm::ApplyDocking() {
   const QScreen* where = screen();
   if (!where) return;
   const QRect work = where->availableGeometry();
-  const int height = std::clamp(bounds_.height(), MinimumFrameSize().height(),
-                                std::max(work.height(), MinimumFrameSize().height()));
+  const int least = MinimumFrameSize(work.width()).height();
+  const int height = std::clamp(bounds_.height(), least, std::max(work.height(), least));
   const int top = align_ == alTop ? work.top() : work.bottom() + 1 - height;
   PlaceFrame(QRect(work.left(), top, work.width(), height));
 }
@@ -193,6 +215,7 @@ void TMainForm::SetFormStyle(int style) {
 
 void TMainForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  PlaceOutsideControls();
   if (!event->spontaneous()) ApplyDocking();
 }
 
@@ -231,10 +254,32 @@ void TMainForm::FollowMoveOrResize() {
     placement_.Forget();
     return;
   }
-  if (placement_.FrameChanged(*frame))
+  if (placement_.FrameChanged(*frame)) {
     ApplyDocking();  // the window manager framed it
-  else
-    bounds_ = FrameRectOf(*this).value_or(bounds_);  // the user moved or resized it
+    return;
+  }
+  bounds_ = FrameRectOf(*this).value_or(bounds_);  // the user moved or resized it
+  if (align_ != alNone) {
+    // A docked window spans its edge of the work area: dragged off it or shrunk, it goes
+    // back once the user lets go, with the height the user gave it. The window manager
+    // reports every step of a drag; the last one is the move's end.
+    moveEnded_.start();
+  }
+}
+
+void TMainForm::ConnectDocking() {
+  moveEnded_.setSingleShot(true);
+  moveEnded_.setInterval(kMoveEndedAfterMs);
+  GuardedConnect(&moveEnded_, &QTimer::timeout, this, [this] { DockAgainAfterUsersMove(); });
+}
+
+void TMainForm::DockAgainAfterUsersMove() {
+  // A button still held is a drag that only paused.
+  if (PointerButtonHeld()) {
+    moveEnded_.start();
+    return;
+  }
+  if (align_ != alNone && isVisible()) ApplyDocking();
 }
 
 }  // namespace tarvola

@@ -1,7 +1,9 @@
 #include "ui/window/formsettings.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include "settings/file_replace.h"
 #include "settings/settings_path.h"
@@ -87,6 +89,51 @@ WindowSettings CurrentSettings(const TMainForm& form) {
   current.page = page ? page->objectName().toStdString() : std::string();
   current.align = form.ComboBoxWstate->ItemIndex();
   return current;
+}
+
+KeptSettings::KeptSettings(TMainForm& form) : QObject(&form), form_(form) {
+  Refresh();
+  QCoreApplication::instance()->installEventFilter(this);
+}
+
+void KeptSettings::Refresh() {
+  refreshDue_ = false;
+  value_ = CurrentSettings(form_);
+}
+
+bool KeptSettings::eventFilter(QObject* watched, QEvent* event) {
+  bool mayChange = false;
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::Shortcut:
+    case QEvent::Paint:
+      mayChange = true;
+      break;
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowStateChange:
+    case QEvent::PaletteChange:
+    case QEvent::Show:
+    case QEvent::Hide:
+      mayChange = watched == &form_;
+      break;
+    default:
+      break;
+  }
+  // The event is still to be handled: the window is read once it has been, and once for all
+  // the events of the same pass (the clock's repaint every second, a page's many fields).
+  if (mayChange && !refreshDue_) {
+    refreshDue_ = true;
+    QTimer::singleShot(0, this, [this] {
+      if (refreshDue_) Refresh();
+    });
+  }
+  return false;
 }
 
 void ApplySettings(TMainForm& form, const WindowSettings& settings) {

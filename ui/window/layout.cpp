@@ -254,6 +254,66 @@ void TMainForm::BuildOutsideControls() {
   }
 }
 
+QSize TMainForm::PagesExtent() const {
+  QSize extent;
+  for (int i = 0; i < PageControl1->PageCount(); ++i)
+    for (const QWidget* w :
+         PageControl1->Page(i)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      extent = extent.expandedTo(QSize(w->geometry().right() + 1, w->geometry().bottom() + 1));
+  return extent;
+}
+
+// The controls beside the pages keep their designed places, measured from the window's
+// corner, while those are clear of the tabs and of the pages' controls and inside the window.
+// Where they are not (large type that wraps the tabs into more rows, a narrow window), they
+// move just as far as needed, so that nothing covers anything and every caption is whole:
+//   - down by the rows of tabs beyond the first, which push the pages down too;
+//   - in from the right edge, keeping to the right of the pages' controls;
+//   - where even that leaves no room, into one row below the pages' controls, the window's
+//     client area then needing the height of that row as well.
+TMainForm::OutsidePlaces TMainForm::OutsidePlacesAt(QSize client) const {
+  const QRect pages = PageControl1->PagesRectAt(client);
+  const QRect oneRow = PageControl1->PagesRectAt(QSize(1 << 20, client.height()));
+  const QSize extent = PagesExtent();
+  const int gap = Scaled(4);
+  const int contentRight = pages.left() + extent.width();
+  const int down = pages.top() - oneRow.top();
+  const int belowPages = client.height() - pages.bottom();  // the pane's own lower edge
+  OutsidePlaces at;
+  // The pages' controls whole, below however many rows of tabs.
+  at.neededHeight = pages.top() + extent.height() + belowPages;
+  int left = Scaled(590);
+  if (left + Scaled(156) + gap > client.width())
+    left = client.width() - gap - Scaled(156);  // in from the right edge
+  if (left >= contentRight + gap) {
+    const int top = Scaled(30) + down;
+    at.roundButton = QRect(left, top, Scaled(101), Scaled(26));
+    at.places = QRect(left + Scaled(110), top, Scaled(46), Scaled(26));
+    at.exit = QRect(left, Scaled(60) + down, Scaled(156), Scaled(31));
+    at.neededHeight = std::max(at.neededHeight, at.exit.bottom() + 1 + gap);
+    return at;
+  }
+  // One row below the pages' controls: the rounding button, its places, the exit button.
+  const int x = pages.left() + Scaled(8);
+  const int y = pages.top() + extent.height() + gap;
+  at.roundButton = QRect(x, y + Scaled(3), Scaled(101), Scaled(26));
+  at.places = QRect(x + Scaled(106), y + Scaled(3), Scaled(46), Scaled(26));
+  at.exit = QRect(x + Scaled(162), y, Scaled(156), Scaled(31));
+  at.neededHeight = y + Scaled(31) + gap + belowPages;
+  return at;
+}
+
+void TMainForm::PlaceOutsideControls() {
+  const OutsidePlaces at = OutsidePlacesAt(size());
+  // Each keeps the height its style gave it (StyleHeight, above).
+  const auto place = [](QWidget* w, const QRect& r) {
+    w->setGeometry(r.left(), r.top(), r.width(), std::max(r.height(), w->height()));
+  };
+  place(BitBtn2, at.roundButton);
+  place(Okrugl_do, at.places);
+  place(BitBtn1, at.exit);
+}
+
 // Every event of the window reaches its handler through the guard (ui/app/guard.h), so an error
 // that leaves a handler is reported and never crosses Qt's event loop. Unit lists raise their
 // Change() only for what the user does; input fields follow every change of their text.

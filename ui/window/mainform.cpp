@@ -8,6 +8,7 @@
 
 #include "ui/accessibility/accessible_widgets.h"
 #include "ui/accessibility/announcer.h"
+#include "ui/accessibility/quietnews.h"
 #include "ui/app/application.h"
 #include "ui/app/guard.h"
 #include "ui/app/seams.h"
@@ -30,16 +31,26 @@ TMainForm::TMainForm(QWidget* owner) : QWidget(owner) {
   MainForm = this;
   if (Application) Application->SetBoxOwner(this);
   InstallWidgetAccessibility();
+  KeepFocusSelectionQuiet();
   setObjectName("MainForm");
   setWindowTitle(QString::fromUtf8("Перевод величин"));
   ReadLocale();
   BuildLayout();
   KeepTextsReadable(this);
   ConnectHandlers();
+  ConnectDocking();
   // A screen reader hears the result of what the user types, though the focus stays on the
   // input; the clock and the stopwatch are no results of input.
-  AnnounceResults(this, {Edit_rad_res, Edit_dms_res, Length_res, Square_res, Mass_res, Speed_res,
-                         P_res, Edit_rim, Edit_arab_res});
+  // Each is told with the unit shown beside it, as a sighted user reads the two together.
+  AnnounceResults(this, {{Edit_rad_res},
+                         {Edit_dms_res},
+                         {Length_res, {Length_Box2}},
+                         {Square_res, {SquareBox2}},
+                         {Mass_res, {MassBox_2}},
+                         {Speed_res, {SpeedBox2_1, Lab4, SpeedBox2_2}},
+                         {P_res},
+                         {Edit_rim, {Label6}},
+                         {Edit_arab_res, {Label8}}});
   Timer1->start();
   // An error that leaves FormCreate ends it at that step; the window is built all the same.
   RunGuarded([this] { FormCreate(this); });
@@ -92,11 +103,22 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 void TMainForm::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LocaleChange) ReadLocale();
   QWidget::changeEvent(event);
+  // The page restored from the settings is named once the reader has heard the window and the
+  // focused exit button, which the activation is followed by; otherwise nothing names it until
+  // the user tabs into it.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && !pageToldAtStart_) {
+    pageToldAtStart_ = true;
+    QTimer::singleShot(0, this, [this] {
+      if (const TTabSheet* page = PageControl1->ActivePage())
+        Announce(PageControl1, QString::fromUtf8("Страница: ") + page->SpokenName());
+    });
+  }
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event) {
   // The page control fills the client area; the other controls keep their places.
   PageControl1->setGeometry(rect());
+  PlaceOutsideControls();
   QWidget::resizeEvent(event);
   FollowMoveOrResize();
 }

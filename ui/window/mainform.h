@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDate>
 #include <QFont>
 #include <QHash>
 #include <QLabel>
@@ -287,6 +288,16 @@ class TMainForm : public QWidget {
   // The building order, the shared helpers and the Tab order.
   void BuildLayout();
   void BuildOutsideControls();
+  // Where the controls beside the pages go in a client area of that size, and the height
+  // that area needs for them (layout.cpp).
+  struct OutsidePlaces {
+    QRect roundButton, places, exit;
+    int neededHeight = 0;
+  };
+  OutsidePlaces OutsidePlacesAt(QSize client) const;
+  void PlaceOutsideControls();
+  // The right and bottom edges of what the pages hold, in a page's coordinates.
+  QSize PagesExtent() const;
   void ConnectHandlers();
   // A page's controls in their Tab order.
   using TabSegment = std::vector<QWidget*>;
@@ -398,11 +409,15 @@ class TMainForm : public QWidget {
   void ApplyDocking();
   // No frame while hidden; nothing while it is not known (ui/window/windowframe.h).
   std::optional<QMargins> FrameMargins() const;
-  QSize MinimumFrameSize() const;
+  // At a frame of that width (its tabs' rows and the controls beside the pages depend on it).
+  QSize MinimumFrameSize(int frameWidth) const;
   QRect OnScreen(const QRect& frame) const;
-  // A move or resize the window did not make itself: the user's, to keep, or the window
-  // manager's framing, to place the window again for.
+  // A move or resize the window did not make itself: the user's, to keep (a docked window is
+  // docked again once the user's move ends, keeping the height), or the window manager's
+  // framing, to place the window again for.
   void FollowMoveOrResize();
+  void ConnectDocking();
+  void DockAgainAfterUsersMove();
   // Places the window again when its frame is known and is not the one the last placement
   // allowed for.
   void CheckFrame();
@@ -440,10 +455,14 @@ class TMainForm : public QWidget {
   // The clock's long time form, its type already fitted to the field: made from the locale
   // at the clock's first writing after a locale change, not at every tick.
   std::optional<LongTimeForm> clockForm_;
+  // The page that shows has been named to a screen reader, once the window was first active.
+  bool pageToldAtStart_ = false;
+  QDate dateShown_;  // the day the date line tells, written again once the clock passes it
   int align_ = alTop;
   int formStyle_ = fsStayOnTop;
   QRect bounds_;  // the frame's place while the window is hidden
   FramePlacement placement_;
+  QTimer moveEnded_;  // runs out once the user's moves and resizes have stopped
   TColor color_ = clBtnFace;
   std::array<TComboBox*, kUnitListTable.size()> unitLists_{};
   QObject* schemeWatcher_ = nullptr;  // repaints a system colour when the desktop's scheme changes

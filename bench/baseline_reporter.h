@@ -15,6 +15,16 @@
 #include <utility>
 #include <vector>
 
+// Whether a run measured anything: not when it failed or skipped itself. Google Benchmark
+// 1.7 marks such a run with error_occurred, 1.8 and later with skipped.
+template <typename Run>
+bool Measured(const Run& run) {
+  if constexpr (requires { run.skipped; })
+    return !run.skipped;
+  else
+    return !run.error_occurred;
+}
+
 class BaselineReporter : public benchmark::ConsoleReporter {
  public:
   explicit BaselineReporter(std::string baseline) : baseline_(std::move(baseline)) {}
@@ -22,7 +32,7 @@ class BaselineReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+      if (run.run_type == Run::RT_Iteration && Measured(run))
         times_[run.benchmark_name()] = run.GetAdjustedRealTime();
   }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "bench/baseline_reporter.h"
 #include "core/roman.h"
 
 namespace {
@@ -32,6 +33,8 @@ void Run(benchmark::State& state, const std::string& text, Lookup lookup) {
   state.SetItemsProcessed(state.iterations());
 }
 
+// Google Benchmark 1.7 takes a case's name as a const char* (later versions a string).
+// NOLINTBEGIN(readability-redundant-string-cstr)
 void Register() {
   for (const auto& [name, text] : kTexts) {
     const std::string label = name;
@@ -44,13 +47,14 @@ void Register() {
     })->Unit(benchmark::kNanosecond);
   }
 }
+// NOLINTEND(readability-redundant-string-cstr)
 
 // Keeps every run's real time per iteration so the ratios can be printed after the table.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+      if (run.run_type != Run::RT_Iteration || !Measured(run)) continue;
       const double seconds =
           run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
       NanosecondsPerLookup()[run.benchmark_name()] = seconds * 1e9;

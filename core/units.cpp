@@ -120,11 +120,11 @@ constexpr auto kAreaLabels = LabelsOf(kAreaUnits);
 constexpr auto kMassLabels = LabelsOf(kMassUnits);
 constexpr auto kTimeLabels = LabelsOf(kTimeUnits);
 
-// The factor of the first count entries' index-th, or nothing beyond them.
-template <std::size_t N>
-std::optional<double> FactorAt(const std::array<Unit, N>& units, int index,
-                               int count = static_cast<int>(N)) {
-  if (index < 0 || index >= count) return std::nullopt;
+// The factor of the index-th entry, or nothing beyond the entries. A list that is the first
+// entries of a table (length of the distance units) is given as the span of those entries, so
+// the bound checked is the bound of what is read.
+std::optional<double> FactorAt(std::span<const Unit> units, int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= units.size()) return std::nullopt;
   return units[static_cast<std::size_t>(index)].factor;
 }
 
@@ -139,7 +139,7 @@ std::span<const std::string_view> TimeLabels() { return kTimeLabels; }
 std::optional<double> LinearFactorAt(int index, ListKind kind) {
   switch (kind) {
     case ListKind::Length:
-      return FactorAt(kDistanceUnits, index, kLengthCount);
+      return FactorAt(std::span<const Unit>(kDistanceUnits).first(kLengthCount), index);
     case ListKind::SpeedDistance:
       return FactorAt(kDistanceUnits, index);
     case ListKind::Area:

@@ -25,7 +25,7 @@
 
 namespace {
 
-void Fail(const char* what, std::string_view text) {
+[[noreturn]] void Fail(const char* what, std::string_view text) {
   std::fprintf(stderr, "%s: '%.*s'\n", what, static_cast<int>(text.size()), text.data());
   std::abort();
 }

@@ -51,13 +51,14 @@ case "${1:-}" in
       x11-xkb-utils                       # setxkbmap: a Russian layout for typing in the X tests
       x11-session-utils x11-xserver-utils # xsm, a session manager to log out of, and its iceauth
       strace                              # a signal sent at a chosen moment of a save
-      clang libclang-rt-14-dev clang-tidy # the fuzz targets and the bugprone checks
-      clang-format                        # the layout check
+      clang clang-tidy                    # the fuzz targets and the bugprone checks (and
+                                          # clang's runtimes: below)
+      clang-format-19                     # the layout check, one version on Debian 12 and 13
       locales                             # the tests run under the users' own locale too
       desktop-file-utils appstream        # validation of the desktop entry and metainfo
       lintian                             # the package's check
       time                                # each CI step's processor time (GNU time)
-      debootstrap                         # the package in a fresh minimal Debian 12
+      debootstrap                         # fresh minimal Debian systems, the Debian 13 pass
       weston                              # a native Wayland start, headless
       python3 python3-gi gir1.2-atspi-2.0 at-spi2-core dbus-daemon dbus-bin  # the AT-SPI bus, its client
       faketime                            # a clock far ahead for the settings' file times
@@ -68,6 +69,26 @@ case "${1:-}" in
   *) echo "usage: $0 [--package | --test]" >&2; exit 2 ;;
 esac
 
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+
+# clang's runtimes (the sanitizers and libFuzzer) are in a package named for its major version,
+# 14 on Debian 12 and 19 on Debian 13: the one whose clang the system's `clang` stands for,
+# read from apt's lists (fetched first on a system that has none yet).
+clang_runtime() {
+  apt-cache depends clang 2>/dev/null |
+    sed -n 's/^ *Depends: clang-\([0-9][0-9]*\)$/libclang-rt-\1-dev/p' | head -n 1
+}
+if [ "${1:-}" = --test ]; then
+  runtime=$(clang_runtime)
+  if [ -z "$runtime" ]; then
+    $sudo apt-get update -qq
+    runtime=$(clang_runtime)
+  fi
+  [ -n "$runtime" ] || { echo "apt knows no package clang" >&2; exit 1; }
+  packages+=("$runtime")
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
@@ -75,8 +96,6 @@ for p in "${packages[@]}"; do
   fi
 done
 
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   $sudo apt-get update -qq

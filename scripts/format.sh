@@ -4,8 +4,10 @@
 #   bash scripts/format.sh --check   changes nothing; lists each line out of layout and fails
 set -euo pipefail
 cd "$(dirname "$0")/.."
-format=$(command -v clang-format-14 || command -v clang-format) ||
-  { echo "clang-format is not installed (scripts/deps.sh --test)" >&2; exit 1; }
+# One version on Debian 12 and 13 alike (both carry clang-format 19.1): formatters of two
+# versions lay out some lines differently, and the check must give one verdict everywhere.
+format=$(command -v clang-format-19) ||
+  { echo "clang-format-19 is not installed (scripts/deps.sh --test)" >&2; exit 1; }
 mapfile -t files < <(git ls-files '*.cpp' '*.h')
 case "${1:-}" in
   --check)

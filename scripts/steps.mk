@@ -25,8 +25,8 @@ endef
 
 .PHONY: all configure_asan configure_ci configure_fuzz sanitized_build sanitized_tests \
   release_build release_tests package minimal_prepare minimal fuzz_build fuzz tidy tidy_bench \
-  windows
-all: sanitized_tests release_tests package minimal fuzz tidy tidy_bench windows
+  windows trixie
+all: sanitized_tests release_tests package minimal fuzz tidy tidy_bench windows trixie
 
 configure_asan: ; $(call step,cmake --preset asan)
 configure_ci: ; $(call step,cmake --preset ci)
@@ -62,3 +62,6 @@ tidy_bench: release_build ; $(call step,$(niced) bash scripts/tidy.sh --preset c
 # core/ and settings/ with their tests built for Windows (mingw-w64) and run under wine; after
 # the sanitized build, whose tests are the longest to wait for.
 windows: sanitized_build ; $(call step,$(niced) bash scripts/windows.sh)
+# On Debian 12, Debian 13 beside it all from the start: its system waits on the mirror, its
+# build and tests on the cores.
+trixie: ; $(call step,bash tests/package/trixie_pass.sh)

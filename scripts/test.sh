@@ -12,6 +12,10 @@
 #               the same bytes, installed, started as a user and removed
 #   minimal     that package in a fresh Debian 12 without recommends (the system made from
 #               the mirror while the builds run, then cached)
+#   trixie      on Debian 12, the same tree in a cached Debian 13 system: the layout check,
+#               the release build with its tests (the real-X-server ones too), its package
+#               checked, installed, run and removed there and in a fresh minimal Debian 13
+#               (tests/package/trixie_pass.sh)
 #   fuzz        every libFuzzer target for a bounded time (FUZZ_SECONDS, 30 s by default)
 #   tidy        clang-tidy with the checks of .clang-tidy, with the sanitized, release and
 #               fuzz presets' compile options (scripts/tidy.sh)
@@ -45,7 +49,7 @@ trap - HUP INT TERM
 # The table of steps, then each one's log; the test passes last, so their closing lines end
 # the run. A step that did not run (a step it needs failed) has no status.
 order=(configure_asan configure_ci configure_fuzz sanitized_build release_build fuzz_build fuzz
-  tidy tidy_bench windows package minimal_prepare minimal sanitized_tests release_tests)
+  tidy tidy_bench windows package minimal_prepare minimal trixie sanitized_tests release_tests)
 failed=()
 table=()
 for name in "${order[@]}"; do

@@ -200,9 +200,9 @@ std::string UnguessableToken() {
 void MakeFileSizeLimitAFailure() {
   // The default action of SIGXFSZ ends the program without a word; ignored, the write fails
   // with EFBIG like any other. A handler someone installed is kept.
-  struct sigaction current {};
+  struct sigaction current = {};
   if (::sigaction(SIGXFSZ, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) return;
-  struct sigaction ignore {};
+  struct sigaction ignore = {};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
   ::sigaction(SIGXFSZ, &ignore, nullptr);

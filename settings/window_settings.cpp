@@ -88,10 +88,11 @@ WindowSettings ReadWindowSettings(const std::string& path, int currentState) {
   if (read.windowState == kStateMaximised) {
     read.bounds.reset();
   } else {
-    read.bounds->top = ini.ReadInteger("Top", 0);
-    read.bounds->left = ini.ReadInteger("Left", 0);
-    read.bounds->height = ini.ReadInteger("Height", 129);
-    read.bounds->width = ini.ReadInteger("Width", 777);
+    WindowSettings::Bounds& bounds = read.bounds.emplace(WindowSettings::Bounds{});
+    bounds.top = ini.ReadInteger("Top", bounds.top);
+    bounds.left = ini.ReadInteger("Left", bounds.left);
+    bounds.height = ini.ReadInteger("Height", bounds.height);
+    bounds.width = ini.ReadInteger("Width", bounds.width);
   }
 
   read.color = ini.ReadInteger("color", clBtnFace);

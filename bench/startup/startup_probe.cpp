@@ -167,6 +167,7 @@ double Median(std::vector<double> v) {
 template <typename Field>
 double MedianOf(const Program& p, Field field) {
   std::vector<double> v;
+  v.reserve(p.samples.size());
   for (const Sample& s : p.samples) v.push_back(field(s));
   return Median(v);
 }

@@ -29,7 +29,8 @@ TEST(ApplicationTitleFor, NameUpToFirstDotWithLaterLettersLowered) {
       {"AİB", "Aib"},  // U+0130 lowers to a plain i
       {"XǅY", "Xǆy"},  // a title-case digraph lowers too
 #endif
-      {"ᏣᎳᎩ", "Ꮳꮃꭹ"},                        // Cherokee: three-byte letters
+      // Cherokee: three-byte letters
+      {"ᏣᎳᎩ", "Ꮳꮃꭹ"},
       {"A\xF0\x90\x90\x80", "A\xF0\x90\x90\xA8"},  // Deseret: a four-byte letter
       {"ÅNGSTRÖM", "Ångström"},                    // the first letter keeps its case
       {"A\xFF\xC3"

@@ -1,27 +1,37 @@
 #!/usr/bin/env bash
-# The package in a fresh Debian 12 as `debootstrap bookworm` makes it, installed the leanest
-# way apt allows (no recommends): what it pulls in, measured against another desktop
-# calculator's package the same way; a proportional face as the system's sans default; both
-# command names; the one-line error without a display, in Russian; and the program started as
-# an ordinary user under Russian settings in a real X server, closed with Esc, its settings
-# saved, with nothing said on the terminal.
+# The package in a fresh Debian of the release it was built for (12 bookworm or 13 trixie) as
+# `debootstrap` makes it, installed the leanest way apt allows (no recommends): what it pulls
+# in, measured against another desktop calculator's package the same way (the first of the
+# peers below that the release has); a proportional face as the system's sans default; both
+# command names; the one-line error without a display, in Russian; the program started as an
+# ordinary user under Russian settings in a real X server, closed with Esc, its settings saved,
+# with nothing said on the terminal; and the package removed again.
 #   bash tests/package/minimal_system.sh build/package/tarvola_1.01_amd64.deb
 #   bash tests/package/minimal_system.sh --prepare   only make the cached system, if needed
-# Needs root (chroot, mounts) and the Debian mirror. The debootstrap system is made once and
-# kept in $TARVOLA_DEBOOTSTRAP_CACHE (/var/cache/tarvola when it can be written, else
-# build/debootstrap-cache), with the packages apt fetched; each run installs into a throw-away
-# overlay on it, in a mount namespace of its own, so neither a failure nor a kill leaves a
-# mount behind or changes the cached system.
+#   bash tests/package/minimal_system.sh --release trixie ...   a release other than this
+#                                        machine's own (a package built in a Debian 13 system)
+# Needs root (chroot, mounts) and the Debian mirror. The debootstrap system is made once per
+# release and kept in $TARVOLA_DEBOOTSTRAP_CACHE (/var/cache/tarvola when it can be written,
+# else build/debootstrap-cache), with the packages apt fetched; each run installs into a
+# throw-away overlay on it, in a mount namespace of its own, so neither a failure nor a kill
+# leaves a mount behind or changes the cached system.
 set -euo pipefail
 if [ "$(id -u)" -ne 0 ]; then exec sudo -E bash "$0" "$@"; fi
+# The release a package is built for is the machine's own that builds it.
+release=$(. /etc/os-release && echo "$VERSION_CODENAME")
+if [ "${1:-}" = --release ]; then
+  release=$2
+  shift 2
+fi
 prepare_only=""
 [ "${1:-}" = --prepare ] && prepare_only=1
 deb=""
 [ -n "$prepare_only" ] || deb=$(readlink -f "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 mirror=${TARVOLA_DEBIAN_MIRROR:-http://deb.debian.org/debian}
-# The calculator whose package the footprint is held against.
-peer=speedcrunch
+# The calculators whose package the footprint is held against, the first one the release
+# has (Debian 13 has no speedcrunch).
+peers=(speedcrunch qalculate-qt)
 exe=/usr/bin/tarvola
 # A failure's screenshot goes to the build tree, not beside the installed program.
 export TARVOLA_E2E_ARTIFACTS=${TARVOLA_E2E_ARTIFACTS:-$here/../../build/e2e-failures}
@@ -31,11 +41,13 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cache=${TARVOLA_DEBOOTSTRAP_CACHE:-/var/cache/tarvola}
 mkdir -p "$cache" 2>/dev/null && [ -w "$cache" ] || cache=$here/../../build/debootstrap-cache
-mkdir -p "$cache/debootstrap" "$cache/apt-archives/partial"
+# Each release has its folders of fetched packages, so that the systems of two releases can be
+# made and used at once.
+mkdir -p "$cache/debootstrap-$release" "$cache/apt-archives-$release/partial"
 cache=$(readlink -f "$cache")
-base=$cache/bookworm
+base=$cache/$release
 # What the cached system was made from; a system made otherwise is made again.
-recipe="bookworm $mirror debootstrap $(dpkg-query -W -f='${Version}' debootstrap) locales ru_RU.UTF-8 v1"
+recipe="$release $mirror debootstrap $(dpkg-query -W -f='${Version}' debootstrap) locales ru_RU.UTF-8 v1"
 user=reader
 
 log="$work/steps.log"
@@ -51,11 +63,11 @@ step() {
 make_base() {
   local new=$base.new
   rm -rf "$new"
-  step timeout 1200 debootstrap --cache-dir="$cache/debootstrap" bookworm "$new" "$mirror"
+  step timeout 1200 debootstrap --cache-dir="$cache/debootstrap-$release" "$release" "$new" "$mirror"
   cat >"$new/etc/apt/sources.list" <<EOF
-deb $mirror bookworm main
-deb $mirror bookworm-updates main
-deb ${mirror%/debian}/debian-security bookworm-security main
+deb $mirror $release main
+deb $mirror $release-updates main
+deb ${mirror%/debian}/debian-security $release-security main
 EOF
   # What apt fetches stays in its archive folder, which each run binds to the cache's: the next
   # run downloads only what changed on the mirror.
@@ -70,7 +82,7 @@ EOF
   rm -rf "$base"
   mv "$new" "$base"
 }
-exec 8>"$cache/lock"
+exec 8>"$cache/$release.lock"
 if [ "$(cat "$base/.tarvola-base" 2>/dev/null)" != "$recipe" ]; then
   flock 8
   [ "$(cat "$base/.tarvola-base" 2>/dev/null)" = "$recipe" ] || make_base
@@ -96,7 +108,7 @@ in_system() {
     mount --rbind /dev "$root/dev"
     mount --bind "$archives" "$root/var/cache/apt/archives"
     exec chroot "$root" "$@"' sh "$root" "$base" "$work/upper" "$work/overlay-work" \
-    "$cache/apt-archives" "$@"
+    "$cache/apt-archives-$release" "$@"
 }
 apt_in_system() {
   in_system env DEBIAN_FRONTEND=noninteractive apt-get -y -qq -o Acquire::Retries=3 \
@@ -122,6 +134,14 @@ footprint() {
 # The lists of the cached system grow old as the mirror moves on (a security update replaces a
 # package's file); fetched again once when they no longer serve.
 refresh_lists() { step in_system apt-get update -qq; }
+peer=""
+for candidate in "${peers[@]}"; do
+  if in_system apt-cache show --no-all-versions "$candidate" >/dev/null 2>&1; then
+    peer=$candidate
+    break
+  fi
+done
+[ -n "$peer" ] || fail "Debian $release has none of the peers: ${peers[*]}"
 footprint "$peer" >/dev/null 2>&1 && in_system apt-get install -s --no-install-recommends /tarvola.deb >/dev/null 2>&1 ||
   refresh_lists
 ours=$(footprint /tarvola.deb) || fail "apt cannot install the package: $(in_system apt-get install -s --no-install-recommends /tarvola.deb 2>&1 | tail -n 20)"
@@ -181,4 +201,12 @@ in_system test -s "/home/$user/.config/Tarvola/Tarvola.INI" ||
 [ "$(in_system stat -c %U "/home/$user/.config/Tarvola/Tarvola.INI")" = "$user" ] ||
   fail "the settings file is not the user's"
 [ ! -s "$applog" ] || fail "the program said on the terminal: $(cat "$applog")"
-echo "PASS: installed without recommends in a debootstrap system, run as $user under ru_RU.UTF-8"
+
+# ---- Removed, as a user would: nothing of it stays but the user's own settings.
+apt_in_system purge tarvola >>"$log" 2>&1 || fail "apt-get purge tarvola failed: $(tail -n 30 "$log")"
+! in_system dpkg-query -W -f='${Status}' tarvola 2>/dev/null | grep -q "ok installed" ||
+  fail "tarvola is still installed after the purge"
+for gone in /usr/bin/tarvola /usr/bin/Tarvola /usr/share/man/man1/tarvola.1.gz; do
+  ! in_system test -e "$gone" || fail "$gone is left after the purge"
+done
+echo "PASS: Debian $release: installed without recommends in a debootstrap system, run as $user under ru_RU.UTF-8, removed"

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMetaObject>
 #include <QPushButton>
 #include <QTest>
@@ -20,6 +21,22 @@ using namespace tarvola::testing;
 
 namespace {
 QString U(const char* text) { return QString::fromUtf8(text); }
+
+// The US clock with its marker: "9:05:07 PM". The gap before the marker is the one in the US
+// time form of Qt's locale data: a space in older data, a narrow no-break space (U+202F) from
+// CLDR 42 on.
+QChar UsMarkerGap() {
+  const QString form =
+      QLocale(QLocale::English, QLocale::UnitedStates).timeFormat(QLocale::LongFormat);
+  const qsizetype marker = form.indexOf(QLatin1String("ap"), 0, Qt::CaseInsensitive);
+  return marker > 0 ? form.at(marker - 1) : QChar();
+}
+QString UsClock(const char* digits, const char* marker) {
+  return QLatin1String(digits) + UsMarkerGap() + QLatin1String(marker);
+}
+bool HasMarkerGap(const QString& clock) {
+  return clock.contains(QLatin1Char(' ')) || clock.contains(QChar(0x202F));
+}
 }  // namespace
 
 class DayPageTest : public FormTest {
@@ -198,8 +215,8 @@ class DayPageTest : public FormTest {
     QTest::newRow("Russian evening") << russian << QTime(23, 59, 59, 999) << "23:59:59";
     QTest::newRow("Ukrainian Russian")
         << QLocale(QLocale::Russian, QLocale::Ukraine) << QTime(9, 5, 7) << "9:05:07";
-    QTest::newRow("US evening") << us << QTime(21, 5, 7) << "9:05:07 PM";
-    QTest::newRow("US after midnight") << us << QTime(0, 5, 7) << "12:05:07 AM";
+    QTest::newRow("US evening") << us << QTime(21, 5, 7) << UsClock("9:05:07", "PM");
+    QTest::newRow("US after midnight") << us << QTime(0, 5, 7) << UsClock("12:05:07", "AM");
     QTest::newRow("German: leading zero")
         << QLocale(QLocale::German, QLocale::Germany) << QTime(9, 5, 7) << "09:05:07";
   }
@@ -225,7 +242,7 @@ class DayPageTest : public FormTest {
     QVERIFY2(
         width < field->contentsRect().width() - 6,
         qPrintable(QString("text %1 px in a field %2 px wide").arg(width).arg(field->width())));
-    if (!clock.contains(' '))
+    if (!HasMarkerGap(clock))
       QCOMPARE(field->font().pixelSize(), designPixels);
     else
       QVERIFY(field->font().pixelSize() < designPixels);
@@ -243,7 +260,7 @@ class DayPageTest : public FormTest {
     QCOMPARE(field->text(), QString("21:05:07"));  // not before the tick
     clock().Advance(1000);
     Tick();
-    QCOMPARE(field->text(), QString("9:05:08 PM"));
+    QCOMPARE(field->text(), UsClock("9:05:08", "PM"));
     QVERIFY(field->font().pixelSize() < designPixels);
     fixture_->SetLocale(QLocale(QLocale::Russian, QLocale::Russia));
     Tick();

@@ -89,8 +89,11 @@ class FormFixture {
   // Shown and active, as the user sees it: for keys, focus and the tab order.
   void ShowActive() {
     form_->show();
-    QApplication::setActiveWindow(form_.get());
+    form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    // The platform's answer comes as an event: what the window does on becoming active (the
+    // focus, the start-up's news for a screen reader) is done before the test goes on.
+    QCoreApplication::processEvents();
   }
 
   // What the user does with a list: a pick from its drop-down, or typing into its text.

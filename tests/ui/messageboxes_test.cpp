@@ -87,11 +87,11 @@ class MessageBoxesTest : public QObject {
     QCOMPARE(shown, text.left(cut) + QString::fromUtf8(" … ") + text.right(tail.size()));
     // A text that fits is shown whole.
     const QString whole(300, 'y');
-    QCOMPARE(
+    const QString read =
         ShowAndRead([&] {
           boxes.Show({BoxKind::Message, whole.toStdString(), "Tarvola", BoxIcon::None}, nullptr);
-        }).text.remove(QChar(0x200B)),
-        whole);
+        }).text;
+    QCOMPARE(QString(read).remove(QChar(0x200B)), whole);
   }
 
   // The whole road of a typed text: the field, the number text's error, the report, the box.

@@ -66,7 +66,7 @@ class OptionsTest : public FormTest {
   void ShowActive() {
     form().PageControl1->SetActivePage(form().TabSheet6);
     form().show();
-    QApplication::setActiveWindow(&form());
+    form().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form()));
   }
   QRect Work() { return form().screen()->availableGeometry(); }

@@ -493,7 +493,7 @@ class ScreenReaderTest : public FormTest {
     // Once: the window active again is not news.
     QWidget other;
     other.show();
-    QApplication::setActiveWindow(&other);
+    other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
     fixture_->ShowActive();
     QCoreApplication::processEvents();
@@ -557,7 +557,7 @@ class ScreenReaderTest : public FormTest {
     WatchColorGrids(dialog);
     QList<QWidget*> grids;
     for (QWidget* w : dialog.findChildren<QWidget*>())
-      if (w->inherits("QWellArray")) grids << w;
+      if (IsColorGrid(w)) grids << w;
     QCOMPARE(grids.size(), 2);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));

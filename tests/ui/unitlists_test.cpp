@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include "form_fixture.h"
 #include "form_test.h"
@@ -112,11 +113,11 @@ class UnitListsTest : public FormTest {
     boxes().OnShow = [&](const BoxRequest&) {
       const QString before = form().Length_res->text();
       stealer.show();
-      QApplication::setActiveWindow(&stealer);
+      stealer.activateWindow();
       QApplication::processEvents();
       // Nothing may have rewritten the result while this recompute is still in its box.
       if (form().Length_res->text() != before) ++inside;
-      QApplication::setActiveWindow(&form());
+      form().activateWindow();
       QApplication::processEvents();
     };
     TypeWhole(form().Length_Box2, QString::fromUtf8("км."));
@@ -167,8 +168,10 @@ class UnitListsTest : public FormTest {
     QVERIFY(form().isVisible());
     QCOMPARE(box->ItemIndex(), index);
     // The offscreen platform leaves the closed drop-down as Qt's active window; a desktop
-    // gives the keyboard back to the main window.
-    QApplication::setActiveWindow(&form());
+    // gives the keyboard back to the main window. (The window itself is asked: to Qt the
+    // main window is still active through its drop-down, so activateWindow would ask nothing.)
+    form().windowHandle()->requestActivate();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), form().windowHandle());
     QTest::keyClick(form().windowHandle(), Qt::Key_Escape);
     QTRY_VERIFY(!form().isVisible());
   }

@@ -155,7 +155,7 @@ class TFieldAccessible : public QAccessibleWidget,
   void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
     *startOffset = *endOffset = 0;
     if (selectionIndex != 0 || !Field()->hasSelectedText()) return;
-    *startOffset = static_cast<int>(Field()->selectionStart());
+    *startOffset = Field()->selectionStart();
     *endOffset = *startOffset + static_cast<int>(Field()->selectedText().size());
   }
   int selectionCount() const override { return Field()->hasSelectedText() ? 1 : 0; }

@@ -52,6 +52,7 @@ void Announce(QWidget* widget, const QString& text);
 // another); a result without a unit has none.
 struct ToldResult {
   QLineEdit* field;
+  // NOLINTNEXTLINE(readability-redundant-member-init): lets a row name its field alone
   std::vector<QWidget*> unit = {};
 };
 

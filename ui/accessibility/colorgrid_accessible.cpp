@@ -12,6 +12,8 @@
 #include <QMetaMethod>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "ui/app/seams.h"
@@ -19,10 +21,12 @@
 namespace tarvola {
 namespace {
 
-constexpr char kGridClass[] = "QWellArray";
+// Qt's class of the grids: QWellArray up to Qt 6.4, QtPrivate::QWellArray in later versions
+// (Qt 6.8 on Debian 13).
+constexpr const char* kGridClasses[] = {"QWellArray", "QtPrivate::QWellArray"};
 constexpr int kColumns = 8;  // both grids: the basic colours in 6 rows, the custom ones in 2
 
-void Deliver(QAccessibleEvent* event) { CurrentSeams().accessibilityEvents(event); }
+void DeliverGridEvent(QAccessibleEvent* event) { CurrentSeams().accessibilityEvents(event); }
 
 // One grid: its shape, its colours, and where its cursor and its choice are.
 class TColorGridWatch : public QObject {
@@ -98,12 +102,12 @@ class TColorGridWatch : public QObject {
   void Send(QAccessible::Event type, int cell) {
     QAccessibleEvent event(grid_, type);
     event.setChild(cell);
-    Deliver(&event);
+    DeliverGridEvent(&event);
   }
   void SendState(const QAccessible::State& changed, int cell) {
     QAccessibleStateChangeEvent event(grid_, changed);
     event.setChild(cell);
-    Deliver(&event);
+    DeliverGridEvent(&event);
   }
 
   QWidget* grid_;
@@ -216,12 +220,19 @@ class TColorGridAccessible : public QAccessibleWidget {
 };
 
 QAccessibleInterface* ColorGridFactory(const QString& key, QObject* object) {
-  if (key == QLatin1String(kGridClass) && object && object->isWidgetType())
+  const bool grid = std::any_of(std::begin(kGridClasses), std::end(kGridClasses),
+                                [&](const char* name) { return key == QLatin1String(name); });
+  if (grid && object && object->isWidgetType())
     return new TColorGridAccessible(static_cast<QWidget*>(object));
   return nullptr;
 }
 
 }  // namespace
+
+bool IsColorGrid(const QObject* object) {
+  return std::any_of(std::begin(kGridClasses), std::end(kGridClasses),
+                     [&](const char* name) { return object->inherits(name); });
+}
 
 void InstallColorGridAccessibility() {
   static const bool installed = [] {
@@ -234,7 +245,7 @@ void InstallColorGridAccessibility() {
 void WatchColorGrids(QColorDialog& dialog) {
   InstallColorGridAccessibility();
   for (QWidget* child : dialog.findChildren<QWidget*>())
-    if (child->inherits(kGridClass) && !WatchOf(child)) new TColorGridWatch(child);
+    if (IsColorGrid(child) && !WatchOf(child)) new TColorGridWatch(child);
 }
 
 }  // namespace tarvola

@@ -16,8 +16,13 @@
 // (ui/seams.h), so a test records it.
 
 class QColorDialog;
+class QObject;
 
 namespace tarvola {
+
+// Whether the object is one of the colour dialog's grids (Qt's own class, whose name differs
+// between Qt versions).
+bool IsColorGrid(const QObject* object);
 
 // Teaches the accessibility layer the grids' interface; once per program, however often called.
 void InstallColorGridAccessibility();

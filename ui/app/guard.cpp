@@ -16,7 +16,7 @@ void Report(const std::exception& error) noexcept {
       Application->HandleException(error);
     else
       std::cerr << error.what() << '\n';
-  } catch (...) {
+  } catch (...) {  // NOLINT(bugprone-empty-catch): deliberately nothing
     // A box that cannot be shown (out of memory) leaves nothing else to tell the user.
   }
 }

@@ -53,14 +53,14 @@ SessionEnd::SessionEnd(TMainForm& form) : form_(form), kept_(new KeptSettings(fo
   if (signalPipe_[0] >= 0) {
     signalNotifier_ = new QSocketNotifier(signalPipe_[0], QSocketNotifier::Read, this);
     connect(signalNotifier_, &QSocketNotifier::activated, this, [this] { SignalArrived(); });
-    struct sigaction action {};
+    struct sigaction action{};
     action.sa_handler = &SessionEnd::SignalHandler;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;  // the file calls of a save in progress go on undisturbed
     for (const int signalNumber : kEndingSignals) {
       // A signal ignored from the start stays ignored: nohup's hang-up, the interrupt of a
       // shell's background job.
-      struct sigaction before {};
+      struct sigaction before{};
       if (sigaction(signalNumber, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
       sigaction(signalNumber, &action, nullptr);
     }
@@ -150,7 +150,7 @@ bool SessionEnd::eventFilter(QObject* watched, QEvent* event) {
 
 void SessionEnd::Finish() {
   for (const int signalNumber : kEndingSignals) {
-    struct sigaction now {};
+    struct sigaction now{};
     if (sigaction(signalNumber, nullptr, &now) == 0 && now.sa_handler == &SignalHandler)
       std::signal(signalNumber, SIG_DFL);
   }

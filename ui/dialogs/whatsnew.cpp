@@ -291,8 +291,7 @@ bool TWhats_new::event(QEvent* event) {
 
 bool TWhats_new::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
   if (FramePlacement::BringsFrameNotice(eventType, message))
-    QMetaObject::invokeMethod(
-        this, [this] { CheckFrame(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { CheckFrame(); }, Qt::QueuedConnection);
   return QDialog::nativeEvent(eventType, message, result);
 }
 

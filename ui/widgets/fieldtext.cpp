@@ -14,7 +14,7 @@ void WriteFieldText(QLineEdit* field, const QString& text) {
   const int length = static_cast<int>(text.size());
   const int cursor = field->cursorPosition();
   const bool selected = field->hasSelectedText();
-  const int start = static_cast<int>(field->selectionStart());
+  const int start = field->selectionStart();
   const int end = start + static_cast<int>(field->selectedText().size());
   // The focused field is the reader's: each new text would be read out over everything else.
   std::optional<TQuietNews> quiet;

@@ -235,7 +235,7 @@ TPageControl::TPageControl(QWidget* parent)
   for (const auto& [key, step] : keys) {
     auto* shortcut = new QShortcut(key, this);
     shortcut->setContext(Qt::WindowShortcut);
-    connect(shortcut, &QShortcut::activated, this, [this, step = step] { StepPage(step); });
+    connect(shortcut, &QShortcut::activated, this, [this, by = step] { StepPage(by); });
   }
 }
 

@@ -200,9 +200,15 @@ void TMainForm::SetFormStyle(int style) {
     // no focus frame, tell screen readers nothing, and still hand the keys to the widget it
     // remembers (Tab, Tab, Space would press the exit button unseen). So an active window is
     // made active again for Qt, with the focus where the user left it; asking the window
-    // manager alone (activateWindow) leaves Qt as it was.
+    // manager alone (activateWindow) leaves Qt as it was. Qt 6.5 and later mark the call that
+    // sets Qt's own active window deprecated and point to activateWindow, which only asks
+    // the window manager: it has no other public way to do this, so the warning is turned
+    // off for this one call.
     if (active) {
+      QT_WARNING_PUSH
+      QT_WARNING_DISABLE_DEPRECATED
       QApplication::setActiveWindow(this);
+      QT_WARNING_POP
       activateWindow();
       if (focus && focus->isVisible()) focus->setFocus(Qt::ActiveWindowFocusReason);
     }
@@ -229,8 +235,7 @@ bool TMainForm::event(QEvent* event) {
 
 bool TMainForm::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
   if (FramePlacement::BringsFrameNotice(eventType, message))
-    QMetaObject::invokeMethod(
-        this, [this] { CheckFrame(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { CheckFrame(); }, Qt::QueuedConnection);
   return QWidget::nativeEvent(eventType, message, result);
 }
 

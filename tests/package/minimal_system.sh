@@ -191,7 +191,7 @@ out=$(as_user 2>&1) || status=$?
 # ---- The program on an X server of the host (X clients reach it by its abstract socket, which
 # a chroot shares), started as the ordinary user under Russian settings, with a window manager.
 applog="$work/app.log"
-export root base work cache user uid exe
+export root base work cache release user uid exe
 export -f in_system as_user
 /usr/bin/python3 -B "$here/../e2e/session.py" window --log "$applog" -- \
   bash -c 'as_user DISPLAY="$1" XDG_SESSION_TYPE=x11' _ {display} ||

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The monkey test (tests/e2e/monkey_test.sh) run again and again on a loaded machine, counting
+# The monkey test (tests/e2e/monkey_test.py) run again and again on a loaded machine, counting
 # the runs that fail: races between the program and the window manager that an idle machine
 # hides (a window replaced for a new style, a box that takes the focus late) show up here.
 # Not part of CI: a loaded run takes minutes and proves nothing about speed.
@@ -45,7 +45,7 @@ for run in $(seq "$runs"); do
   start=$SECONDS
   status=0
   MONKEY_SEED=$((${SEED_BASE:-1100} + run)) taskset -c "$cpus" \
-    bash "$here/../tests/e2e/monkey_test.sh" "$program" >"$log" 2>&1 || status=$?
+    /usr/bin/python3 -B "$here/../tests/e2e/monkey_test.py" "$program" >"$log" 2>&1 || status=$?
   if [ "$status" -eq 0 ]; then
     echo "run $run: passed ($((SECONDS - start)) s)"
   else

@@ -60,7 +60,7 @@ case "${1:-}" in
       time                                # each CI step's processor time (GNU time)
       debootstrap                         # fresh minimal Debian systems, the Debian 13 pass
       weston                              # a native Wayland start, headless
-      python3 python3-gi gir1.2-atspi-2.0 python3-pyatspi at-spi2-core dbus-x11  # the AT-SPI bus
+      python3 python3-gi gir1.2-atspi-2.0 at-spi2-core dbus-daemon dbus-bin  # the AT-SPI bus, its client
       faketime                            # a clock far ahead for the settings' file times
       g++-mingw-w64-x86-64-posix wine wine64 ninja-build  # core and settings built for Windows
     )

@@ -32,11 +32,28 @@ line (Debian's /usr/bin/python3; the bus client is python3-gi's Atspi):
     /usr/bin/python3 tests/e2e/smoke_test.py build/dev/Tarvola
 
 `s.fail(what)` fails the test; `s.until(what, probe, ok)` is the polled wait the others are
-made of. TARVOLA_E2E_TIMEOUT (seconds, 60 by default) bounds each wait.
+made of. TARVOLA_E2E_TIMEOUT (seconds, 60 by default) bounds each wait. What else there is:
+
+    set-up      start_x(screen) start_wm() start_bus() add_russian_layout()
+    program     start(folder, env, as_test_user, exe) launch(...) -> Program: .win .ini .log
+                .running() .close(keys) .wait_exit() .window(title); give_to_test_user(path)
+    windows     window_named(title) dialog_of(win) wait_replaced(old) frame(win) client(win)
+                settled_frame(win) states(win) prop(win, name) client_list(stacking) search()
+                expect_frame/_state/_mapped/_unmapped/_on_top/_focus has_icon
+    keyboard    focus(win) keys(*names) type(text) pointer_to(x, y) click(x, y, button)
+                double_click_title(win)
+    bus         control(name, description) text(c) wait_text(c, text or test) has_state(c,
+                "focused") state_names(c) focused() grab_focus(c) wait_focused(c) wait_showing(c)
+                tabs(strip) tab_names(strip) press_tab(strip, tab) press(c, action) extents(c)
+                click_control(c, scale) windows_of_role(role) walk(node) listen(kinds, ...)
+    pictures    shot(path, window, crop) settled_shot(path, crop) keep_screen()
+    settings    first_run_settings() settings_bytes(lines): the file a first run writes
+
+    /usr/bin/python3 tests/e2e/session.py window --help   the installed program's window, for
+                                                          the package tests
 """
 
 import os
-import random
 import re
 import shutil
 import signal
@@ -44,12 +61,14 @@ import subprocess
 import sys
 import tempfile
 import time
+import warnings
 from pathlib import Path
 
 MAIN_TITLE = "Перевод величин"
 APP_NAME = "Tarvola"
 TEST_USER = "tarvola-test"
 TIMEOUT = float(os.environ.get("TARVOLA_E2E_TIMEOUT", "60"))
+CALL_TIMEOUT_MS = 10000
 
 
 class Failure(Exception):
@@ -235,35 +254,22 @@ class Session:
 
     # ---- The X server and the window manager.
 
-    def _free_display(self):
-        """A display number no X server on this machine uses. Servers of other sessions may
-        sit in another /tmp, so their lock files are not seen here, yet share the abstract
-        socket namespace, which X clients try first: a number whose abstract socket is taken
-        would connect the program to a stranger's server."""
-        try:
-            sockets = Path("/proc/net/unix").read_text()
-        except OSError:
-            sockets = ""
-        numbers = list(range(20, 400))
-        random.shuffle(numbers)
-        for n in numbers:
-            if Path("/tmp/.X%d-lock" % n).exists() or Path("/tmp/.X11-unix/X%d" % n).exists():
-                continue
-            if re.search(r"@/tmp/\.X11-unix/X%d$" % n, sockets, re.M):
-                continue
-            return n
-        self.fail("no free display number")
-
     def start_x(self, screen="1024x768"):
         """An X server with a screen of that size; sets DISPLAY for all that follows. The
-        server refuses a number taken meanwhile (it cannot bind the socket), which only costs
-        another try; it writes the number to -displayfd once it listens."""
+        server picks its own display number and writes it to -displayfd once it listens: the
+        first number whose every socket it could bind. Servers of other sessions may sit in
+        another /tmp, where their lock files are not seen, yet share the abstract socket
+        namespace, which X clients try first; a number picked outside the server, checked and
+        then asked for, can be taken in between, and a server given that number runs on with
+        only its file socket, while the program connects to the stranger's."""
         log = self.work / ("xvfb%d.log" % len(self.processes))
         for _ in range(10):
-            n = self._free_display()
             read, write = os.pipe()
-            server = self.spawn(["Xvfb", ":%d" % n, "-displayfd", str(write), "-screen", "0",
-                                 "%sx24" % screen, "-nolisten", "tcp"], log=log,
+            # -noreset: by default the server resets when its last client leaves, and with no
+            # window manager the test's own tools are often that client; a program connecting
+            # during the reset is refused and gives up ("could not connect to display").
+            server = self.spawn(["Xvfb", "-displayfd", str(write), "-screen", "0",
+                                 "%sx24" % screen, "-nolisten", "tcp", "-noreset"], log=log,
                                 pass_fds=(write,))
             os.close(write)
             answer = b""
@@ -383,21 +389,26 @@ class Session:
         except (ImportError, ValueError) as error:
             self.fail("no AT-SPI client for %s (packages python3-gi, gir1.2-atspi-2.0): %s" %
                       (sys.executable, error))
+        # The bus calls this client makes are the ones the program's bridge serves, whatever
+        # newer names the binding prefers.
+        warnings.filterwarnings("ignore", category=DeprecationWarning)
         Atspi.init()
-        # Every call to the program answers within 2 s or fails (and a wait tries it again);
-        # nothing is kept from events, which only a main loop would deliver: each read asks
-        # the program afresh.
-        Atspi.set_timeout(2000, int(self.timeout * 1000))
+        # A call to the program fails after CALL_TIMEOUT_MS (and a wait tries it again). The
+        # library's own 800 ms, enforced from 15 s after the program's start, gives up on a
+        # sanitized program on a loaded machine. Nothing is kept from events, which only a
+        # main loop would deliver: each read asks the program afresh.
+        Atspi.set_timeout(CALL_TIMEOUT_MS, -1)
         Atspi.get_desktop(0).set_cache_mask(Atspi.Cache.NONE)
         self.atspi = Atspi
 
     # ---- The program.
 
-    def launch(self, folder=None, env=None, as_test_user=False, exe=None):
+    def launch(self, folder=None, env=None, as_test_user=False, exe=None, replace_env=False):
         """Starts a copy of the program in its folder (a fresh one by default) without waiting
-        for anything; its output goes to <folder>/tarvola.log. With as_test_user it runs as an
-        ordinary user (see as_test_user) in a bare environment, as a desktop session gives it:
-        HOME is then env["HOME"]."""
+        for anything; its output goes to <folder>/tarvola.log. env adds to the test's
+        environment (or with replace_env is all of it). With as_test_user it runs as an
+        ordinary user (see test_user_command) in a bare environment, as a desktop session
+        gives it: HOME is then env["HOME"]. With exe it runs that program where it is."""
         folder = Path(folder) if folder else Path(tempfile.mkdtemp(prefix="app.", dir=self.work))
         folder.mkdir(parents=True, exist_ok=True)
         program = Path(exe) if exe else folder / "Tarvola"
@@ -410,7 +421,7 @@ class Session:
             command = self.test_user_command([str(program)])
             log = self.work / ("tarvola-%d.log" % len(self.processes))
         else:
-            environment = {**os.environ, **(env or {})}
+            environment = dict(env or {}) if replace_env else {**os.environ, **(env or {})}
             command = ["./Tarvola"] if not exe else [str(program)]
         process = self.spawn(command, log=log, cwd=folder, env=environment)
         self.app = self.last = Program(self, process, folder, log)
@@ -659,11 +670,12 @@ class Session:
                 if child is not None:
                     stack.append(child)
 
-    def control(self, name=None, description=None, object_name=None):
-        """A control found by its accessible name (or description, or objectName as the
-        accessible id), once the bus shows it. Found controls are remembered while they keep
-        that name: the bus's objects outlive a change of the window's native window."""
-        key = (name, description, object_name)
+    def control(self, name=None, description=None):
+        """A control found by its accessible name (or its description: a drop-down list is
+        named by what it is for, and described by what its unit means), once the bus shows it.
+        Found controls are remembered while they keep that name: the bus's objects outlive a
+        change of the window's native window."""
+        key = (name, description)
         known = self._controls.get(key)
         if known is not None:
             try:
@@ -676,23 +688,17 @@ class Session:
 
         def Find():
             return next((n for n in self.walk() if self._matches(n, *key)), None)
-        found = self.until("a control %s" % self._label(*key), Find,
-                           show=lambda _: "none such")
+        found = self.until("a control %s" % " ".join(
+            "%s %r" % pair for pair in (("named", name), ("described", description)) if pair[1]),
+            Find, show=lambda _: "none such")
         self._controls[key] = found
         return found
 
     @staticmethod
-    def _matches(node, name, description, object_name):
+    def _matches(node, name, description):
         if name is not None and node.get_name() != name:
             return False
-        if description is not None and node.get_description() != description:
-            return False
-        return object_name is None or node.get_accessible_id() == object_name
-
-    @staticmethod
-    def _label(name, description, object_name):
-        return " ".join("%s %r" % pair for pair in (("named", name), ("described", description),
-                                                     ("with id", object_name)) if pair[1])
+        return description is None or node.get_description() == description
 
     def node(self, control):
         return self.control(control) if isinstance(control, str) else control
@@ -766,16 +772,17 @@ class Session:
         self.until("the tab %r selected" % tab, lambda: self.has_state(node, "selected"),
                    show=lambda _: self.tab_names(strip))
 
-    def press(self, control):
-        """The control's press action."""
-        action = self.node(control).get_action_iface()
-        names = [action.get_action_name(i) for i in range(action.get_n_actions())] \
-            if action else []
+    def press(self, control, action="press"):
+        """Runs the control's action of that name ("press"; "toggle" for a check button), as
+        a screen reader's "activate" does."""
+        actions = self.node(control).get_action_iface()
+        names = [actions.get_action_name(i) for i in range(actions.get_n_actions())] \
+            if actions else []
         for i, name in enumerate(names):
-            if name.lower() == "press":
-                action.do_action(i)
+            if name.lower() == action:
+                actions.do_action(i)
                 return
-        self.fail("%s has no press action, only %s" % (control, names))
+        self.fail("%s has no %s action, only %s" % (control, action, names))
 
     def extents(self, control):
         """The control's place on the screen, in Qt's own pixels: (x, y, width, height)."""
@@ -907,13 +914,16 @@ class Session:
             print("--- openbox:\n" + self.wm_output(), file=out)
 
 
-def main(test):
-    """Runs test(session) with the program named by the first argument; prints PASS, or FAIL
-    with what was on the screen, and exits 0 or 1. Whatever the test started ends with it."""
+def main(test, exe=None, name=None):
+    """Runs test(session) with the program named by the first argument (or exe); prints PASS,
+    or FAIL with what was on the screen, and exits 0 or 1. Whatever the test started ends with
+    it."""
     for number in (signal.SIGHUP, signal.SIGINT, signal.SIGTERM):
         signal.signal(number, _stop_on_signal)
-    name = Path(sys.argv[0]).stem
-    session = Session(sys.argv[1] if len(sys.argv) > 1 else None)
+    name = name or Path(sys.argv[0]).stem
+    if exe is None and len(sys.argv) > 1:
+        exe = sys.argv[1]
+    session = Session(exe)
     status = 0
     try:
         test(session)
@@ -940,3 +950,62 @@ def _diagnose_quietly(session, name):
         session.diagnose(name)
     except Exception as error:  # noqa: BLE001 - the diagnosis must not hide the failure
         print("(the diagnosis failed: %s)" % error, file=sys.stderr)
+
+
+def _window_of(argv):
+    """The window of a program that another test installed (the package tests): see the
+    usage below."""
+    import argparse
+    parser = argparse.ArgumentParser(
+        prog="session.py window", description="Starts COMMAND in an X server of its own under "
+        "openbox, waits for its main window, focuses it, closes it with Esc and checks exit "
+        "code 0. Each {display} in COMMAND is replaced by the display's name.")
+    parser.add_argument("--wm-class", help="the window's WM_CLASS must name this class")
+    parser.add_argument("--next-page", action="store_true",
+                        help="Ctrl+Tab must change the strip of page tabs (as a picture: no "
+                        "bus is asked of an installed program)")
+    parser.add_argument("--as-test-user", metavar="HOME", help="run COMMAND as the ordinary "
+                        "test user with this home, in a bare environment (see launch)")
+    parser.add_argument("--log", required=True, help="the program's output goes here")
+    parser.add_argument("command", nargs="+")
+    options = parser.parse_args(argv)
+
+    def test(s):
+        s.start_x()
+        s.start_wm()
+        command = [part.replace("{display}", os.environ["DISPLAY"]) for part in options.command]
+        if options.as_test_user:
+            s.give_to_test_user(options.as_test_user)
+            app = s.launch(Path(options.as_test_user), env={"HOME": options.as_test_user},
+                           as_test_user=True, exe=command[0])
+        else:
+            process = s.spawn(command, log=options.log)
+            s.app = s.last = Program(s, process, s.work, Path(options.log))
+            app = s.app
+        app.window()
+        if options.wm_class and '"%s"' % options.wm_class not in s.prop(app.win, "WM_CLASS"):
+            s.fail("window class %s does not name %s" % (s.prop(app.win, "WM_CLASS").strip(),
+                                                         options.wm_class))
+        s.focus(app.win)
+        if options.next_page:
+            # The strip along the window's top shows the page; the fields' blinking caret is
+            # below it.
+            strip = s.work / "strip.rgb"
+
+            def Strip():
+                s.shot(strip, window=app.win, crop="560x22+0+0")
+                return strip.read_bytes()
+            before = Strip()
+            s.keys("ctrl+Tab")
+            s.until("Ctrl+Tab shows the next page", Strip, ok=lambda now: now != before,
+                    show=lambda _: "the same tab strip")
+        app.close("Escape")
+        if options.as_test_user:
+            shutil.copy(app.log, options.log)
+    main(test, exe="", name="window")
+
+
+if __name__ == "__main__":
+    if sys.argv[1:2] != ["window"]:
+        raise SystemExit("usage: session.py window --help")
+    _window_of(sys.argv[2:])

@@ -35,7 +35,9 @@ peers=(speedcrunch qalculate-qt)
 exe=/usr/bin/tarvola
 # A failure's screenshot goes to the build tree, not beside the installed program.
 export TARVOLA_E2E_ARTIFACTS=${TARVOLA_E2E_ARTIFACTS:-$here/../../build/e2e-failures}
-source "$here/../e2e/lib/x_session.sh"
+work=$(mktemp -d "${TMPDIR:-/tmp}/tarvola-minimal.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cache=${TARVOLA_DEBOOTSTRAP_CACHE:-/var/cache/tarvola}
 mkdir -p "$cache" 2>/dev/null && [ -w "$cache" ] || cache=$here/../../build/debootstrap-cache
@@ -188,15 +190,12 @@ out=$(as_user 2>&1) || status=$?
 
 # ---- The program on an X server of the host (X clients reach it by its abstract socket, which
 # a chroot shares), started as the ordinary user under Russian settings, with a window manager.
-start_xvfb
-start_openbox
 applog="$work/app.log"
-as_user DISPLAY="$DISPLAY" XDG_SESSION_TYPE=x11 >>"$applog" 2>&1 &
-app=$!
-pids+=("$app")
-win=$(window_named "$main_title") || fail "the program showed no window: $(cat "$applog")"
-focus_window
-close_and_wait Escape
+export root base work cache release user uid exe
+export -f in_system as_user
+/usr/bin/python3 -B "$here/../e2e/session.py" window --log "$applog" -- \
+  bash -c 'as_user DISPLAY="$1" XDG_SESSION_TYPE=x11' _ {display} ||
+  fail "the program in an X server: $(cat "$applog")"
 in_system test -s "/home/$user/.config/Tarvola/Tarvola.INI" ||
   fail "no settings saved in the user's folder"
 [ "$(in_system stat -c %U "/home/$user/.config/Tarvola/Tarvola.INI")" = "$user" ] ||

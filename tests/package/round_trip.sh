@@ -13,8 +13,12 @@ here=$(cd "$(dirname "$0")" && pwd)
 exe=/usr/bin/Tarvola
 # A failure's screenshot goes to the build tree, not beside the installed program.
 export TARVOLA_E2E_ARTIFACTS=${TARVOLA_E2E_ARTIFACTS:-$here/../../build/e2e-failures}
-source "$here/../e2e/lib/x_session.sh"
-source "$here/../e2e/lib/unprivileged.sh"
+work=$(mktemp -d "${TMPDIR:-/tmp}/tarvola-round-trip.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+# The user the program runs as: the real-X-server tests' test user under root.
+user=tarvola-test
+[ "$(id -u)" -eq 0 ] || user=$(id -un)
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 # apt's chatter goes to a log, shown when a step fails.
@@ -52,9 +56,8 @@ package_cleanup() {
   local rc=$?
   if installed; then apt_get purge tarvola || true; fi
   [ -z "$home" ] || rm -rf "$home"
-  set +e
-  (exit "$rc")
-  x_cleanup
+  rm -rf "$work"
+  exit "$rc"
 }
 trap package_cleanup EXIT
 
@@ -71,30 +74,19 @@ readme=/usr/share/doc/tarvola/README.md.gz
 [ -f "$readme" ] || fail "no README"
 gzip -dc "$readme" | cmp -s - "$here/../../README.md" || fail "$readme is not the source's README"
 
-# ---- An ordinary user with an empty home starts it; the platform is left to the program.
+# ---- An ordinary user with an empty home starts it in a real X server under a window manager;
+# the platform is left to the program. Its window class is the menu entry's, and the next page
+# is chosen from the keyboard, so the file tells this run's choice from the defaults.
 home=$(mktemp -d /tmp/tarvola-home.XXXXXX)
-give_to_test_user "$home"
-start_xvfb
-start_openbox
 applog="$work/installed.log"
-launch_as_test_user "$home" "$exe"
-win=$(window_named "$main_title") || fail "the installed program showed no window: $(cat "$applog")"
-xprop -id "$win" WM_CLASS | grep -q "\"$wm_class\"" ||
-  fail "window class $(xprop -id "$win" WM_CLASS) does not match StartupWMClass=$wm_class"
-focus_window
-# The next page from the keyboard, so the file tells this run's choice from the defaults; the
-# strip of page tabs along the window's top shows it (the fields' blinking caret is below it).
-tab_strip() { import -window "$win" -crop 560x22+0+0 +repage rgb:- 2>/dev/null | md5sum; }
-strip_changed() { [ "$(tab_strip)" != "$1" ]; }
-before=$(tab_strip)
-xdotool key --clearmodifiers ctrl+Tab
-wait_for strip_changed "$before" || fail "ctrl+Tab did not show the next page"
-close_and_wait Escape
+/usr/bin/python3 -B "$here/../e2e/session.py" window --wm-class "$wm_class" --next-page \
+  --as-test-user "$home" --log "$applog" -- "$exe" ||
+  fail "the installed program in an X server"
 
 settings="$home/.config/Tarvola/Tarvola.INI"
 [ -f "$settings" ] || fail "no settings in the user's folder: $(find "$home" -ls)"
 [ ! -e /usr/bin/Tarvola.INI ] || fail "the settings went beside the program"
-[ "$(stat -c %U "$settings")" = "$(as_test_user id -un)" ] || fail "$settings is not the user's"
+[ "$(stat -c %U "$settings")" = "$user" ] || fail "$settings is not the user's"
 grep -qx $'page=TabSheet2\r' "$settings" || fail "the page chosen was not saved: $(cat "$settings")"
 [ "$(wc -l <"$settings")" -eq 22 ] || fail "not the 22 lines of a first save: $(cat "$settings")"
 grep -q "Unable to write" "$applog" && fail "an error was reported: $(cat "$applog")"
@@ -103,4 +95,4 @@ grep -q "Unable to write" "$applog" && fail "an error was reported: $(cat "$appl
 apt_get purge tarvola || fail "apt-get purge failed"
 installed && fail "still installed after the removal"
 [ ! -e "$exe" ] && [ ! -e "$entry" ] || fail "files left after the removal"
-echo "PASS: built, linted, installed, run as $(as_test_user id -un), removed"
+echo "PASS: built, linted, installed, run as $user, removed"

@@ -14,6 +14,10 @@ std::optional<QMargins> MarginsBetween(const QRect& client, const QRect& frame) 
                    frame.right() - client.right(), frame.bottom() - client.bottom());
   for (const int side : {m.left(), m.top(), m.right(), m.bottom()})
     if (side < 0 || side > 100) return std::nullopt;
+  // A window manager that has reparented the window into its frame but not yet moved it into
+  // place: the client at the frame's very corner, the frame reaching beyond it on the far sides
+  // only. Qt reads that from the window tree when the manager has not yet said its frame.
+  if (m.left() == 0 && m.top() == 0 && (m.right() > 0 || m.bottom() > 0)) return std::nullopt;
   return m;
 }
 

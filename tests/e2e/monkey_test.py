@@ -1,26 +1,29 @@
 #!/usr/bin/python3
-"""A monkey for the running program: random keystrokes, typing (digits, separators, exponents,
-Latin and Cyrillic letters, and texts that a careless parser would take for infinities),
-clicks anywhere in the window, page switches on the tab strip, typing into the unit lists' text
-parts and wheel turns, with every box the program shows answered. Esc is kept for the end.
+"""Thousands of random keystrokes, clicks and page switches on the real program in a private X
+server with a window manager: typing (digits, separators, exponents, Latin and Cyrillic letters,
+and texts that a careless parser would take for infinities), clicks anywhere in the window, page
+switches on the tab strip, typing into the unit lists' text parts and wheel turns, with every
+box the program shows answered. Esc is kept for the end.
 
-    monkey.py PID WINDOW LOG        (inside the program's X and D-Bus session)
-
-It checks that the program never ends and that no result field ever reads "inf" or "nan"
-(read through the AT-SPI bus every POLL events and at the end), then closes the window with
-Esc and leaves the exit code to the caller. Deterministic in what it sends: a fixed seed
-(MONKEY_SEED), a fixed number of events (MONKEY_EVENTS) and a time cap (MONKEY_SECONDS).
+The program must never end, no result field may ever read "inf" or "nan" (read through the
+AT-SPI bus every POLL events and at the end), and at the end Esc closes it with exit code 0,
+leaving a well-formed settings file beside it: the section and every key a first run writes,
+each once, lines ending in CR LF. Deterministic in what it sends: a fixed seed (MONKEY_SEED), a
+fixed number of events (MONKEY_EVENTS) and a time cap (MONKEY_SECONDS).
+    /usr/bin/python3 tests/e2e/monkey_test.py path/to/Tarvola   (MONKEY_SCREENSHOT=out.png
+                                                                keeps a picture of the end,
+                                                                MONKEY_KEEP_LOG=file the
+                                                                events sent)
 """
 
 import os
 import random
 import re
+import shutil
 import subprocess
-import sys
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import atspi_read as atspi  # noqa: E402
+from session import Failure, first_run_settings, main
 
 SEED = int(os.environ.get("MONKEY_SEED", "1101"))
 EVENTS = int(os.environ.get("MONKEY_EVENTS", "3000"))
@@ -58,9 +61,10 @@ PAGE_MARKERS = {
 
 
 class Monkey:
-    def __init__(self, pid, window, log):
-        self.pid = pid
-        self.window = window
+    def __init__(self, session, log):
+        self.s = session
+        self.pid = session.app.pid
+        self.window = str(int(session.app.win, 16))
         self.log = log
         self.rng = random.Random(SEED)
         self.pages_seen = set()
@@ -124,22 +128,21 @@ class Monkey:
                 self.boxes_answered += 1
                 self.Note("answered box %s" % box)
             time.sleep(0.1)
-        raise SystemExit("boxes keep coming")
+        self.s.fail("boxes keep coming")
 
     # --- the accessibility side -------------------------------------------------------------
     def Learn(self):
         """Where the controls are, in the window's own coordinates, and the nodes to read."""
-        self.app = atspi.WaitApp()
         nodes = {}
-        for node in atspi.Walk(self.app):
-            if node.name:
-                nodes.setdefault(node.name, node)
+        for node in self.s.walk():
+            if node.get_name():
+                nodes.setdefault(node.get_name(), node)
         self.results = [node for name, node in nodes.items()
                         if "результат" in name and not name.endswith(", поле ввода") and
-                        node.getRole() == atspi.pyatspi.ROLE_TEXT]
+                        node.get_role() == self.s.atspi.Role.TEXT]
         if len(self.results) != 9:
-            raise SystemExit("expected 9 result fields, found %d: %s" %
-                             (len(self.results), [n.name for n in self.results]))
+            self.s.fail("expected 9 result fields, found %d: %s" %
+                        (len(self.results), [n.get_name() for n in self.results]))
         self.list_texts = [node for name, node in nodes.items() if name.endswith(", поле ввода")]
         self.markers = {nodes[name]: page for name, page in PAGE_MARKERS.items()}
         self.exit_button = nodes["Выход"]
@@ -147,7 +150,7 @@ class Monkey:
         ox, oy = self.ClientOrigin()
 
         def Local(node):
-            x, y, w, h = atspi.Extents(node)
+            x, y, w, h = self.s.extents(node)
             return x - ox, y - oy, w, h
 
         # The options page's buttons open dialogs of their own: learn where they are from
@@ -155,13 +158,15 @@ class Monkey:
         help_button = nodes["Опции: справка"]
 
         def ToLastPage():
-            strip.queryComponent().grabFocus()
-            time.sleep(0.1)
+            strip.get_component_iface().grab_focus()
+            self.s.until("the tab strip takes the focus",
+                         lambda: self.s.has_state(strip, "focused"))
             self.X("key", "--clearmodifiers", "End")
-            time.sleep(0.2)
-            return True if atspi.Showing(help_button) else None
+            return self.s.until("the options page shows",
+                                lambda: self.s.has_state(help_button, "showing"), timeout=2,
+                                watch=False) if self.Idle() else False
 
-        atspi.Retry("the options page", ToLastPage)
+        self.s.until("the options page", ToLastPage, pause=0.1)
         self.forbidden = [Local(nodes["Опции: цвет программы"]), Local(help_button),
                           Local(self.exit_button)]
         self.X("key", "--clearmodifiers", "Home")
@@ -174,15 +179,15 @@ class Monkey:
     def ReadResults(self, when):
         for node in self.results:
             try:
-                text = atspi.Text(node)
+                text = self.s.text(node)
             except Exception:
                 if not self.Alive():
-                    raise SystemExit("%s: the program ended" % when)
+                    self.s.fail("%s: the program ended" % when)
                 raise
             if "inf" in text.lower() or "nan" in text.lower():
-                raise SystemExit("%s: %r reads %r" % (when, node.name, text))
+                self.s.fail("%s: %r reads %r" % (when, node.get_name(), text))
         for node, page in self.markers.items():
-            if atspi.Showing(node):
+            if self.s.has_state(node, "showing"):
                 self.pages_seen.add(page)
 
     def Idle(self, samples=3, timeout=3.0):
@@ -214,7 +219,7 @@ class Monkey:
             self.Note("not idle: taken as the exit button focused")
             self.unsettled += 1
             return True
-        return atspi.Focused(self.exit_button)
+        return self.s.has_state(self.exit_button, "focused")
 
     # --- the events -------------------------------------------------------------------------
     def Allowed(self, x, y):
@@ -226,7 +231,8 @@ class Monkey:
         if not self.Allowed(x, y):
             return
         self.Note("click %s at %d,%d" % (button, x, y))
-        self.Send("mousemove", "--window", self.window, str(x), str(y), "click", "--delay", "1", button)
+        self.Send("mousemove", "--window", self.window, str(x), str(y), "click", "--delay", "1",
+                  button)
 
     def Key(self, *keys):
         self.Send("key", "--clearmodifiers", "--delay", "3", *keys)
@@ -269,9 +275,9 @@ class Monkey:
             # Into a unit list's text part (a hidden page's list cannot take the focus).
             node = self.rng.choice(self.list_texts)
             self.Flush()
-            if atspi.Showing(node):
-                self.Note("focus %s" % node.name)
-                node.queryComponent().grabFocus()
+            if self.s.has_state(node, "showing"):
+                self.Note("focus %s" % node.get_name())
+                node.get_component_iface().grab_focus()
                 time.sleep(0.02)
                 self.TypeSomething()
         else:
@@ -281,7 +287,7 @@ class Monkey:
         self.Flush()
         time.sleep(0.05)
         if not self.Alive():
-            raise SystemExit("%s: the program ended" % when)
+            self.s.fail("%s: the program ended" % when)
         self.AnswerBoxes()
         self.RefreshWindow()
         self.X("windowactivate", "--sync", self.window)
@@ -301,13 +307,13 @@ class Monkey:
               "pages seen: %s" % (self.events, time.monotonic() - started, self.boxes_answered,
                                   self.unsettled, " ".join(sorted(self.pages_seen))))
         print("results at the end: " +
-              "; ".join("%s %r" % (node.name, atspi.Text(node)) for node in self.results))
+              "; ".join("%s %r" % (node.get_name(), self.s.text(node)) for node in self.results))
         if os.environ.get("MONKEY_SCREENSHOT"):
             subprocess.run(["import", "-window", "root", os.environ["MONKEY_SCREENSHOT"]])
         if self.events < min(EVENTS, 500):
-            raise SystemExit("only %d events within the time cap" % self.events)
+            self.s.fail("only %d events within the time cap" % self.events)
         if len(self.pages_seen) < 5:
-            raise SystemExit("the page switches reached only %s" % sorted(self.pages_seen))
+            self.s.fail("the page switches reached only %s" % sorted(self.pages_seen))
         self.Close()
 
     def Close(self):
@@ -322,15 +328,50 @@ class Monkey:
                 if not self.Alive():
                     return
                 time.sleep(0.1)
-        raise SystemExit("Esc did not close the window")
+        self.s.fail("Esc did not close the window")
 
 
-def Main(argv):
-    pid, window, log_path = int(argv[1]), argv[2], argv[3]
+def check_settings(s, ini):
+    """The file the monkey's last Esc wrote: the keys of a first run's file, each once, with
+    numbers for values (a page name for the page), lines ending in CR LF."""
+    if not ini.exists():
+        s.fail("no settings file beside the program")
+    data = ini.read_bytes()
+    if not data.endswith(b"\r\n") or data.count(b"\n") != data.count(b"\r\n"):
+        s.fail("lines must end in CR LF: %r" % data)
+    lines = data.decode("ascii").split("\r\n")[:-1]
+    expected = first_run_settings()
+    if lines[:1] != ["[Form]"] or len(lines) != len(expected):
+        s.fail("%d lines, first %r: %r" % (len(lines), lines[:1], data))
+    keys = sorted(line.split("=", 1)[0] for line in lines[1:])
+    if keys != sorted(line.split("=", 1)[0] for line in expected[1:]):
+        s.fail("keys %s" % keys)
+    for line in lines[1:]:
+        key, value = line.split("=", 1)
+        if not re.fullmatch(r"TabSheet[1-9]" if key == "page" else r"-?\d+", value):
+            s.fail("%s=%r" % (key, value))
+
+
+def test(s):
+    s.start_x()
+    s.start_wm()
+    s.add_russian_layout()
+    s.start_bus()
+    app = s.start()
+    s.focus(app.win)
+    log_path = s.work / "monkey.log"
     with open(log_path, "w", buffering=1) as log:
-        Monkey(pid, window, log).Run()
-    return 0
+        try:
+            Monkey(s, log).Run()
+        except Failure:
+            lines = log_path.read_text().splitlines()[-30:]
+            print("--- the last events:\n" + "\n".join(lines))
+            if os.environ.get("MONKEY_KEEP_LOG"):
+                shutil.copy(log_path, os.environ["MONKEY_KEEP_LOG"])
+            raise
+    # The monkey's last Esc has closed the window.
+    app.wait_exit()
+    check_settings(s, app.ini)
 
 
-if __name__ == "__main__":
-    sys.exit(Main(sys.argv))
+main(test)

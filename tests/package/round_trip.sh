@@ -69,10 +69,10 @@ wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 for page in man1/Tarvola man1/tarvola ru/man1/Tarvola ru/man1/tarvola; do
   [ -f "/usr/share/man/$page.1.gz" ] || fail "no manual page $page"
 done
-# The README as an installed user reads it: nothing in it names a file the package lacks.
+# The README is the source's as it stands.
 readme=/usr/share/doc/tarvola/README.md.gz
 [ -f "$readme" ] || fail "no README"
-zgrep -n -e 'docs/' -e 'scripts/' "$readme" && fail "the README points at files it does not ship"
+gzip -dc "$readme" | cmp -s - "$here/../../README.md" || fail "$readme is not the source's README"
 
 # ---- An ordinary user with an empty home starts it in a real X server under a window manager;
 # the platform is left to the program. Its window class is the menu entry's, and the next page

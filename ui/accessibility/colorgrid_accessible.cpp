@@ -16,6 +16,7 @@
 #include <iterator>
 #include <vector>
 
+#include "ui/accessibility/kept_children.h"
 #include "ui/app/seams.h"
 
 namespace tarvola {
@@ -180,10 +181,6 @@ class TColorCellAccessible : public QAccessibleInterface {
 class TColorGridAccessible : public QAccessibleWidget {
  public:
   explicit TColorGridAccessible(QWidget* grid) : QAccessibleWidget(grid, QAccessible::List) {}
-  ~TColorGridAccessible() override {
-    for (QAccessible::Id id : cells_)
-      if (id) QAccessible::deleteAccessibleInterface(id);
-  }
 
   int childCount() const override {
     const TColorGridWatch* watch = WatchOf(widget());
@@ -191,32 +188,20 @@ class TColorGridAccessible : public QAccessibleWidget {
   }
   QAccessibleInterface* child(int index) const override {
     if (index < 0 || index >= childCount()) return nullptr;
-    const auto at = static_cast<std::size_t>(index);
-    if (at >= cells_.size()) cells_.resize(at + 1, 0);
-    // One interface per cell for the grid's life, so the bus keeps one path for each.
-    if (!cells_[at])
-      cells_[at] =
-          QAccessible::registerAccessibleInterface(new TColorCellAccessible(widget(), index));
-    return QAccessible::accessibleInterface(cells_[at]);
+    return cells_.At(index, [&] { return new TColorCellAccessible(widget(), index); });
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
-    for (std::size_t i = 0; i < cells_.size(); ++i)
-      if (cells_[i] && QAccessible::accessibleInterface(cells_[i]) == child)
-        return static_cast<int>(i);
-    return -1;
+    return cells_.IndexOf(child);
   }
-  QAccessibleInterface* childAt(int x, int y) const override {
-    for (int i = 0; i < childCount(); ++i)
-      if (child(i)->rect().contains(x, y)) return child(i);
-    return nullptr;
-  }
+  QAccessibleInterface* childAt(int x, int y) const override { return ChildAtPoint(*this, x, y); }
   QAccessibleInterface* focusChild() const override {
     const TColorGridWatch* watch = WatchOf(widget());
     return watch && widget()->hasFocus() ? child(watch->Current()) : nullptr;
   }
 
  private:
-  mutable std::vector<QAccessible::Id> cells_;
+  // One interface per child for the control's life, so the bus keeps one path for each.
+  mutable TKeptChildren cells_;
 };
 
 QAccessibleInterface* ColorGridFactory(const QString& key, QObject* object) {

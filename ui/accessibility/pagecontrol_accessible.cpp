@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/accessibility/announcer.h"
+#include "ui/accessibility/kept_children.h"
 #include "ui/app/seams.h"
 #include "ui/widgets/pagecontrol.h"
 
@@ -91,10 +92,6 @@ class TTabStripAccessible : public QAccessibleWidget {
  public:
   explicit TTabStripAccessible(QWidget* strip)
       : QAccessibleWidget(strip, QAccessible::PageTabList) {}
-  ~TTabStripAccessible() override {
-    for (QAccessible::Id id : tabs_)
-      if (id) QAccessible::deleteAccessibleInterface(id);
-  }
 
   int childCount() const override {
     const TPageControl* pages = PagesOf(widget());
@@ -103,26 +100,14 @@ class TTabStripAccessible : public QAccessibleWidget {
 
   QAccessibleInterface* child(int index) const override {
     if (index < 0 || index >= childCount()) return nullptr;
-    const auto at = static_cast<std::size_t>(index);
-    if (at >= tabs_.size()) tabs_.resize(at + 1, 0);
-    // One interface per tab for the strip's life, so the bus keeps one path for each tab.
-    if (!tabs_[at])
-      tabs_[at] = QAccessible::registerAccessibleInterface(new TTabAccessible(widget(), index));
-    return QAccessible::accessibleInterface(tabs_[at]);
+    return tabs_.At(index, [&] { return new TTabAccessible(widget(), index); });
   }
 
   int indexOfChild(const QAccessibleInterface* child) const override {
-    for (std::size_t i = 0; i < tabs_.size(); ++i)
-      if (tabs_[i] && QAccessible::accessibleInterface(tabs_[i]) == child)
-        return static_cast<int>(i);
-    return -1;
+    return tabs_.IndexOf(child);
   }
 
-  QAccessibleInterface* childAt(int x, int y) const override {
-    for (int i = 0; i < childCount(); ++i)
-      if (child(i)->rect().contains(x, y)) return child(i);
-    return nullptr;
-  }
+  QAccessibleInterface* childAt(int x, int y) const override { return ChildAtPoint(*this, x, y); }
 
   QAccessibleInterface* focusChild() const override {
     const TPageControl* pages = PagesOf(widget());
@@ -130,7 +115,8 @@ class TTabStripAccessible : public QAccessibleWidget {
   }
 
  private:
-  mutable std::vector<QAccessible::Id> tabs_;
+  // One interface per child for the control's life, so the bus keeps one path for each.
+  mutable TKeptChildren tabs_;
 };
 
 QAccessibleInterface* TabStripFactory(const QString& key, QObject* object) {

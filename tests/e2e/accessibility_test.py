@@ -13,11 +13,7 @@ TABS = "*Углы: градусы, минуты, секунды и радиан�
 
 
 def test(s):
-    s.start_x()
-    s.start_wm()
-    s.start_bus()
-    app = s.start()
-    s.focus(app.win)
+    app = s.start_desktop()
 
     # The length page: the tab strip takes the focus, reads its tabs by their captions with
     # the angles page selected, and the length tab's press action shows its page.

@@ -105,11 +105,7 @@ def hears(s, said, keys):
 
 
 def test(s):
-    s.start_x()
-    s.start_wm()
-    s.start_bus()
-    app = s.start()
-    s.focus(app.win)
+    app = s.start_desktop()
     Atspi = s.atspi
 
     # Names and roles: the window is a frame; a page is a named panel right inside a filler,

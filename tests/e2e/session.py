@@ -35,6 +35,7 @@ line (Debian's /usr/bin/python3; the bus client is python3-gi's Atspi):
 made of. TARVOLA_E2E_TIMEOUT (seconds, 60 by default) bounds each wait. What else there is:
 
     set-up      start_x(screen) start_wm() start_bus() add_russian_layout()
+                start_desktop() -> the three, then start() and focus(): the usual scene
     program     start(folder, env, as_test_user, exe) launch(...) -> Program: .win .ini .log
                 .running() .close(keys) .wait_exit() .window(title); give_to_test_user(path)
     windows     window_named(title) dialog_of(win) wait_replaced(old) frame(win) client(win)
@@ -431,6 +432,16 @@ class Session:
         """Starts the program and waits for its main window, shown."""
         app = self.launch(folder, env, **options)
         app.window()
+        return app
+
+    def start_desktop(self):
+        """The scene most tests begin in: an X server, the window manager, the accessibility
+        bus and the program started in a fresh folder, its window focused."""
+        self.start_x()
+        self.start_wm()
+        self.start_bus()
+        app = self.start()
+        self.focus(app.win)
         return app
 
     def test_user_command(self, command):

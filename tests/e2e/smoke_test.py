@@ -14,11 +14,7 @@ RESULT = "Длина: результат"
 
 
 def test(s):
-    s.start_x()
-    s.start_wm()
-    s.start_bus()
-    app = s.start()
-    s.focus(app.win)
+    app = s.start_desktop()
 
     # Docked along the top at the full width, the frame 129 pixels high, above other windows.
     s.expect_frame(app.win, (0, 0, 1024, 129), "docked along the top at the full width")

@@ -13,11 +13,7 @@ BOX = "Опции: поверх остальных"
 
 
 def test(s):
-    s.start_x()
-    s.start_wm()
-    s.start_bus()
-    app = s.start()
-    s.focus(app.win)
+    app = s.start_desktop()
 
     # From the exit button: Tab to the tabs, End to the options page, Tab Tab to the box.
     s.keys("Tab", "End", "Tab", "Tab")

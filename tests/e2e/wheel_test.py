@@ -14,11 +14,7 @@ LIST_TEXT = "Длина: единица результата, поле ввод�
 
 
 def test(s):
-    s.start_x()
-    s.start_wm()
-    s.start_bus()
-    app = s.start()
-    s.focus(app.win)
+    app = s.start_desktop()
     s.press_tab("Страницы", "Длина")
     s.grab_focus(FIELD)
     s.keys("5")

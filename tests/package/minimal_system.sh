@@ -28,6 +28,7 @@ prepare_only=""
 deb=""
 [ -n "$prepare_only" ] || deb=$(readlink -f "$1")
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/debian_system.sh"
 mirror=${TARVOLA_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 # The calculators whose package the footprint is held against, the first one the release
 # has (Debian 13 has no speedcrunch).
@@ -64,14 +65,7 @@ make_base() {
   local new=$base.new
   rm -rf "$new"
   step timeout 1200 debootstrap --cache-dir="$cache/debootstrap-$release" "$release" "$new" "$mirror"
-  cat >"$new/etc/apt/sources.list" <<EOF
-deb $mirror $release main
-deb $mirror $release-updates main
-deb ${mirror%/debian}/debian-security $release-security main
-EOF
-  # What apt fetches stays in its archive folder, which each run binds to the cache's: the next
-  # run downloads only what changed on the mirror.
-  echo 'APT::Keep-Downloaded-Packages "true";' >"$new/etc/apt/apt.conf.d/90keep"
+  apt_from_mirror "$new" "$mirror" "$release"
   step chroot "$new" apt-get update -qq
   step chroot "$new" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends locales
   sed -i 's/^# *\(ru_RU.UTF-8 UTF-8\)/\1/' "$new/etc/locale.gen"

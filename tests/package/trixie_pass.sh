@@ -21,6 +21,7 @@ if [ "$(id -u)" -ne 0 ]; then exec sudo -E bash "$0" "$@"; fi
 prepare_only=""
 [ "${1:-}" = --prepare ] && prepare_only=1
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/debian_system.sh"
 src=$(cd "$here/../.." && pwd)
 release=trixie
 if [ "$(. /etc/os-release && echo "$VERSION_CODENAME")" = "$release" ]; then
@@ -88,12 +89,7 @@ make_base() {
   echo "making the cached Debian 13 build system in $base"
   timeout 1200 debootstrap --variant=minbase --cache-dir="$cache/debootstrap-$release-build" "$release" "$new" \
     "$mirror" >"$work/debootstrap.log" 2>&1 || { tail -n 40 "$work/debootstrap.log"; return 1; }
-  cat >"$new/etc/apt/sources.list" <<EOF
-deb $mirror $release main
-deb $mirror $release-updates main
-deb ${mirror%/debian}/debian-security $release-security main
-EOF
-  echo 'APT::Keep-Downloaded-Packages "true";' >"$new/etc/apt/apt.conf.d/90keep"
+  apt_from_mirror "$new" "$mirror" "$release"
   cp -L /etc/resolv.conf "$new/etc/resolv.conf"
   in_root "$new" - sh -ec "
     apt-get update -qq

@@ -48,12 +48,14 @@ made of. TARVOLA_E2E_TIMEOUT (seconds, 60 by default) bounds each wait. What els
                 tabs(strip) tab_names(strip) press_tab(strip, tab) press(c, action) extents(c)
                 click_control(c, scale) windows_of_role(role) walk(node) listen(kinds, ...)
     pictures    shot(path, window, crop) settled_shot(path, crop) keep_screen()
-    settings    first_run_settings() settings_bytes(lines): the file a first run writes
+    settings    first_run_settings() settings_bytes(lines): the file a first run writes;
+                expect_settings(app, lines, what)
 
     /usr/bin/python3 tests/e2e/session.py window --help   the installed program's window, for
                                                           the package tests
 """
 
+import difflib
 import os
 import re
 import shutil
@@ -531,6 +533,18 @@ class Session:
         extents = re.findall(r"-?\d+", self.prop(win, "_NET_FRAME_EXTENTS").partition("=")[2])
         fl, fr, ft, fb = map(int, extents) if len(extents) == 4 else (0, 0, 0, 0)
         return x - fl, y - ft, w + fl + fr, h + ft + fb
+
+    def expect_settings(self, app, lines, what):
+        """The program's settings file is exactly these lines, as it writes them; a failure
+        shows the difference."""
+        if not app.ini.exists():
+            self.fail("%s: no Tarvola.INI" % what)
+        written = app.ini.read_bytes()
+        if written != settings_bytes(lines):
+            diff = difflib.unified_diff([line + "\r\n" for line in lines],
+                                        written.decode(errors="replace").splitlines(True),
+                                        "expected", "written", lineterm="")
+            self.fail("%s:\n%s" % (what, "".join(diff).replace("\r", "")))
 
     def expect_frame(self, win, frame, what):
         self.until("%s: window %s's frame at %s" % (what, win, frame), lambda: self.frame(win),

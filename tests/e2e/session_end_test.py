@@ -13,7 +13,6 @@ ended it expects:
   4. the X server killed under it: saved, status 1 (the window system's connection broke).
     /usr/bin/python3 tests/e2e/session_end_test.py path/to/Tarvola
 """
-import difflib
 import os
 import shutil
 import signal
@@ -43,15 +42,7 @@ def test(s):
                 ok=lambda tabs: ("*" + name) in tabs.split("|"))
 
     def expect_saved(app, page, what):
-        if not app.ini.exists():
-            s.fail("%s: no Tarvola.INI" % what)
-        lines = first_run_settings(page=page)
-        written = app.ini.read_bytes()
-        if written != settings_bytes(lines):
-            diff = difflib.unified_diff([line + "\r\n" for line in lines],
-                                        written.decode(errors="replace").splitlines(True),
-                                        "a close writes", "written", lineterm="")
-            s.fail("%s:\n%s" % (what, "".join(diff).replace("\r", "")))
+        s.expect_settings(app, first_run_settings(page=page), what)
 
     def expect_status(app, status, what):
         # Popen gives the end by a signal as its negative number.

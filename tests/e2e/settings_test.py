@@ -9,7 +9,6 @@ maximised or minimised state shows at the start.
                                                                   keeps a picture of the
                                                                   restored window)
 """
-import difflib
 import os
 import tempfile
 from pathlib import Path
@@ -19,16 +18,6 @@ from session import first_run_settings, main, settings_bytes
 
 def test(s):
     folder = Path(tempfile.mkdtemp(dir=s.work))
-
-    def expect_file(app, lines, what):
-        if not app.ini.exists():
-            s.fail("%s: no Tarvola.INI after closing" % what)
-        written = app.ini.read_bytes()
-        if written != settings_bytes(lines):
-            diff = difflib.unified_diff([line + "\r\n" for line in lines],
-                                        written.decode(errors="replace").splitlines(True),
-                                        "expected", "written", lineterm="")
-            s.fail("%s:\n%s" % (what, "".join(diff).replace("\r", "")))
 
     def start_and_focus():
         app = s.start(folder)
@@ -42,7 +31,7 @@ def test(s):
         s.fail("a settings file before the first close")
     s.focus(app.win)
     app.close("Escape")
-    expect_file(app, first_run_settings(), "first run")
+    s.expect_settings(app, first_run_settings(), "first run")
 
     # 2. The keyboard: Tab to the tabs, Right to the length page, Tab Tab into its first
     #    list, Down from "м." to "км.". The program handles the keys in turn: Esc comes last.
@@ -50,21 +39,21 @@ def test(s):
     s.keys("Tab", "Right", "Tab", "Tab", "Down")
     app.close("Escape")
     changed = first_run_settings(length_box1=4, page="TabSheet2")
-    expect_file(app, changed, "after a pick and a page change")
+    s.expect_settings(app, changed, "after a pick and a page change")
 
     # 3. Restored: closed at once, it writes back what it read.
     app = start_and_focus()
     if os.environ.get("TARVOLA_SCREENSHOT"):
         s.shot(os.environ["TARVOLA_SCREENSHOT"], crop="1024x129+0+0")
     app.close("Escape")
-    expect_file(app, changed, "the file read back")
+    s.expect_settings(app, changed, "the file read back")
 
     # 4. A window manager frames the window; Alt+F4 closes it through the window manager.
     s.start_wm()
     app.ini.unlink()
     app = start_and_focus()
     app.close("alt+F4")
-    expect_file(app, first_run_settings(), "framed by a window manager, closed with Alt+F4")
+    s.expect_settings(app, first_run_settings(), "framed by a window manager, closed with Alt+F4")
 
     # 5. The saved state shows at the start: maximised, then minimised to the task bar.
     app.ini.write_bytes(settings_bytes(["[Form]", "WState=2"]))
